@@ -30,32 +30,61 @@ inline gid_t FreieGruppe() {
     return g;
 }
 
+// A child process that runs schritt and hands back the text it returns
+// (a failed expectation in the child would be lost). Several may run at
+// once; each result is had once the child has ended.
+class Kindprozess {
+public:
+    explicit Kindprozess(const std::function<std::string()>& schritt) {
+        int rohr[2];
+        if (::pipe(rohr) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(rohr[0]);
+            const std::string text = schritt();
+            ::_exit(::write(rohr[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 3);
+        }
+        ::close(rohr[1]);
+        rohr_ = rohr[0];
+    }
+    Kindprozess(const Kindprozess&) = delete;
+    Kindprozess& operator=(const Kindprozess&) = delete;
+    // The text; nothing when the child did not end normally (or exited with
+    // a status other than 0), its status then in status.
+    std::optional<std::string> Ergebnis(int* status = nullptr) {
+        std::string text;
+        char puffer[4096];
+        for (ssize_t n; rohr_ >= 0 && (n = ::read(rohr_, puffer, sizeof puffer)) > 0;)
+            text.append(puffer, static_cast<std::size_t>(n));
+        if (rohr_ >= 0) ::close(rohr_);
+        rohr_ = -1;
+        int stand = -1;
+        if (pid_ > 0 && ::waitpid(pid_, &stand, 0) != pid_) stand = -1;
+        pid_ = -1;
+        if (status) *status = stand;
+        if (stand == -1 || !WIFEXITED(stand) || WEXITSTATUS(stand) != 0) return std::nullopt;
+        return text;
+    }
+    ~Kindprozess() { Ergebnis(); }
+
+private:
+    pid_t pid_ = -1;
+    int rohr_ = -1;
+};
+
 // Runs schritt in a child process as the user, with only the groups given
 // besides its own; the text schritt returns comes back. Nothing when the
 // child could not become that user or did not end normally.
 inline std::optional<std::string> AlsBenutzer(const passwd& benutzer, const std::vector<gid_t>& gruppen,
                                               const std::function<std::string()>& schritt) {
-    int rohr[2];
-    if (::pipe(rohr) != 0) return std::nullopt;
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::close(rohr[0]);
-        if (::setgroups(gruppen.size(), gruppen.data()) != 0 ||
-            ::setresgid(benutzer.pw_gid, benutzer.pw_gid, benutzer.pw_gid) != 0 ||
-            ::setresuid(benutzer.pw_uid, benutzer.pw_uid, benutzer.pw_uid) != 0)
-            ::_exit(2);
-        const std::string text = schritt();
-        ::_exit(::write(rohr[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 3);
-    }
-    ::close(rohr[1]);
-    std::string text;
-    char puffer[4096];
-    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;) text.append(puffer, static_cast<std::size_t>(n));
-    ::close(rohr[0]);
-    int status = 0;
-    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return text;
+    return Kindprozess([&] {
+               if (::setgroups(gruppen.size(), gruppen.data()) != 0 ||
+                   ::setresgid(benutzer.pw_gid, benutzer.pw_gid, benutzer.pw_gid) != 0 ||
+                   ::setresuid(benutzer.pw_uid, benutzer.pw_uid, benutzer.pw_uid) != 0)
+                   ::_exit(2);
+               return schritt();
+           })
+        .Ergebnis();
 }
 
 } // namespace Testhilfe
