@@ -110,33 +110,51 @@ std::string Artsatz(mode_t modus) { return DSFormat("ist @ und keine gewöhnlich
 
 std::optional<std::string> Lesen(const std::string& pfad, std::string* fehler, Nebenkopie* kopie) {
     const std::string ziel = LinkZiel(pfad);
-    // A write into the file itself that was cut off: its copy holds the
-    // old content whole, and it goes back into the file first.
-    std::string hinweis;
-    const auto rück = KopieZurückholen(ziel, kopie ? kopie->Grenze : Standardgrenze, &hinweis, &hinweis);
-    if (kopie) kopie->Hinweis = hinweis;
-    if (rück == Rückholung::Besetzt) {
-        melden(fehler, hinweis);
-        if (kopie) kopie->Hinweis.clear();
-        return std::nullopt;
-    }
-    const int fd = RegulärÖffnen(ziel, O_RDONLY, fehler);
-    if (fd < 0) return std::nullopt;
-    // Not while another program writes into the file itself.
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !Sperren(fd, LOCK_SH, st, true, fehler)) {
+    const auto bis = std::chrono::steady_clock::now() + Schreibwartezeit;
+    for (;;) {
+        // A write into the file itself that was cut off: its copy holds the
+        // old content whole, and it goes back into the file first.
+        std::string hinweis, belassen;
+        const auto rück =
+            KopieZurückholen(ziel, kopie ? kopie->Grenze : Standardgrenze, &hinweis, &hinweis, &belassen);
+        if (kopie) kopie->Hinweis = hinweis;
+        if (rück == Rückholung::Besetzt) {
+            melden(fehler, hinweis);
+            if (kopie) kopie->Hinweis.clear();
+            return std::nullopt;
+        }
+        const int fd = RegulärÖffnen(ziel, O_RDONLY, fehler);
+        if (fd < 0) return std::nullopt;
+        // Not while another program writes into the file itself.
+        struct stat st {}, danach {};
+        if (::fstat(fd, &st) != 0 || !Sperren(fd, LOCK_SH, ziel, st, fehler)) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        // A write into the file that began after the look above (one that
+        // did not wait for the lock, held only by a reader) changes the
+        // file's attribute and its change time: what was read is then read
+        // again.
+        const std::string vorher = AttributWert(fd);
+        ::fstat(fd, &st);
+        std::string inhalt;
+        int grund = 0;
+        const bool ok = AllesLesen(fd, inhalt, grund);
+        const bool unverändert = ::fstat(fd, &danach) == 0 && vorher == belassen && AttributWert(fd) == vorher &&
+                                 danach.st_ctim.tv_sec == st.st_ctim.tv_sec &&
+                                 danach.st_ctim.tv_nsec == st.st_ctim.tv_nsec;
         ::close(fd);
-        return std::nullopt;
+        if (!ok) {
+            melden(fehler, Systemfehler::Text(grund));
+            return std::nullopt;
+        }
+        if (unverändert) return inhalt;
+        if (std::chrono::steady_clock::now() >= bis) {
+            melden(fehler, DS("die Datei wird gerade von einem anderen Programm geschrieben"));
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    std::string inhalt;
-    int grund = 0;
-    const bool ok = AllesLesen(fd, inhalt, grund);
-    ::close(fd);
-    if (!ok) {
-        melden(fehler, Systemfehler::Text(grund));
-        return std::nullopt;
-    }
-    return inhalt;
 }
 
 std::string LinkZiel(const std::string& pfad) {
@@ -285,11 +303,12 @@ int RechteGeben(int fd, int rechte, const AlteDatei* alt, bool gleich) {
 }
 
 // The rights of the copy of a file's old content that its writer, who is
-// not its owner, makes: the file's owner and group get the rights they have
-// on the file, by name, since the copy belongs to the writer and maybe to
-// the writer's group, which get nothing through it beyond what the file
-// gave them; the users and groups of its list keep theirs; others as on the
-// file. So whoever may use the file may put the copy back.
+// not its owner, makes: read and write for exactly the users who may write
+// the file (its owner; its group, the users and groups of its list and
+// others where the file lets them write it), by name where the copy's own
+// owner and group are not theirs, and nothing for anyone else. So whoever
+// may write the file may put the copy back, and no one else can read it or
+// hold its lock.
 int KopieRechte(int fd, const AlteDatei& alt) {
     const mode_t m = alt.status.st_mode;
     if (::fchown(fd, static_cast<uid_t>(-1), alt.status.st_gid) != 0) {
@@ -297,32 +316,34 @@ int KopieRechte(int fd, const AlteDatei& alt) {
     }
     struct stat st {};
     const bool gleicheGruppe = ::fstat(fd, &st) == 0 && st.st_gid == alt.status.st_gid;
-    ::fchmod(fd, 0600 | (m & 0006) | (gleicheGruppe ? m & 0060 : 0));
     std::vector<Eintrag> einträge;
-    std::uint16_t maske = 7, besitzer = static_cast<std::uint16_t>((m >> 6) & 7),
-                  gruppe = static_cast<std::uint16_t>((m >> 3) & 7);
+    std::uint16_t maske = 7, gruppe = static_cast<std::uint16_t>((m >> 3) & 7), andere = static_cast<std::uint16_t>(m & 7);
     for (const Eintrag& e : Einträge(alt.zugriffsliste)) {
         if (e.Art == Maske_) maske = e.Rechte;
-        else if (e.Art == Besitzer_) besitzer = e.Rechte;
         else if (e.Art == Gruppe_) gruppe = e.Rechte;
+        else if (e.Art == Andere_) andere = e.Rechte;
         else if (e.Art == Benutzer_ || e.Art == Gruppen_) einträge.push_back(e);
     }
-    // The rights the list's entries had in effect.
-    for (Eintrag& e : einträge) e.Rechte &= maske;
-    gruppe &= maske;
+    // Read and write for those whose rights in effect let them write.
+    auto schreibend = [](std::uint16_t rechte) { return static_cast<std::uint16_t>(rechte & 2 ? 6 : 0); };
+    for (Eintrag& e : einträge) e.Rechte = schreibend(e.Rechte & maske);
+    gruppe = schreibend(gruppe & maske);
+    andere = schreibend(andere);
     auto dazu = [&einträge](std::uint16_t art, std::uint32_t id, std::uint16_t rechte) {
         for (Eintrag& e : einträge)
             if (e.Art == art && e.Id == id) return void(e.Rechte |= rechte);
         einträge.push_back({art, rechte, id});
     };
-    dazu(Benutzer_, alt.status.st_uid, besitzer);
+    dazu(Benutzer_, alt.status.st_uid, 6);
     dazu(Gruppen_, alt.status.st_gid, gruppe);
-    std::uint16_t neueMaske = 0;
+    const std::uint16_t eigeneGruppe = gleicheGruppe ? gruppe : 0;
+    ::fchmod(fd, static_cast<mode_t>(0600 | (eigeneGruppe << 3) | andere));
+    std::uint16_t neueMaske = eigeneGruppe;
     for (const Eintrag& e : einträge) neueMaske |= e.Rechte;
     einträge.push_back({Besitzer_, 6, 0xFFFFFFFFu});
-    einträge.push_back({Gruppe_, 0, 0xFFFFFFFFu});
+    einträge.push_back({Gruppe_, eigeneGruppe, 0xFFFFFFFFu});
     einträge.push_back({Maske_, neueMaske, 0xFFFFFFFFu});
-    einträge.push_back({Andere_, static_cast<std::uint16_t>(m & 7), 0xFFFFFFFFu});
+    einträge.push_back({Andere_, andere, 0xFFFFFFFFu});
     std::sort(einträge.begin(), einträge.end(),
               [](const Eintrag& a, const Eintrag& b) { return a.Art != b.Art ? a.Art < b.Art : a.Id < b.Id; });
     const std::uint32_t version = 2;
@@ -361,11 +382,16 @@ bool schreiben(const std::string& pfad, std::string_view inhalt, std::string* fe
 // made by this user could not have: first a complete copy of its old
 // content beside it (with the new content, so that the next open can tell
 // a cut-off write of exactly these bytes), on disk and held, and the file's
-// attribute that names the copy and its hash, then the new content, then
+// attribute that names the copy and the hashes, then the new content, then
 // the copy and the attribute go. A write that is cut off leaves both, which
-// the next open or save puts back (KopieZurückholen).
-bool ImDateiSchreiben(const std::string& ziel, std::string_view inhalt, const AlteDatei& alt, std::string* fehler,
-                      Nebenkopie* nk, int versuch) {
+// the next open or save puts back (KopieZurückholen). The attribute is set
+// only where none is: another save's (one under way) is waited for; one
+// that the look before this save left (belassen, a file that may be the
+// remains of a cut-off write) is replaced. Where the file system keeps no
+// user attributes nothing could tie a copy to this write: the file is not
+// written at all.
+bool ImDateiSchreiben(const std::string& ziel, std::string_view inhalt, const AlteDatei& alt,
+                      const std::string& belassen, std::string* fehler, Nebenkopie* nk, int versuch) {
     const int fd = RegulärÖffnen(ziel, O_RDWR | O_NOFOLLOW, fehler);
     if (fd < 0) return false;
     auto fehlschlag = [&](const std::string& text) {
@@ -373,9 +399,19 @@ bool ImDateiSchreiben(const std::string& ziel, std::string_view inhalt, const Al
         ::close(fd);
         return false;
     };
+    const std::string ohneAttribute =
+        DSFormat("die Datei gehört @ und lässt sich auf diesem Laufwerk nicht speichern, ohne dass sie ihren "
+                 "Besitzer verliert: Das Laufwerk hält keine erweiterten Dateiattribute fest, ohne die ein "
+                 "abgebrochenes Speichern nicht sicher zu erkennen wäre. Bitte speichern Sie unter einem anderen "
+                 "Namen.",
+                 Benutzername(alt.status.st_uid));
+    auto ohneNutzerattribute = [&] {
+        if (nk) nk->NurUnterAnderemNamen = true;
+        return fehlschlag(ohneAttribute);
+    };
     struct stat offen {}, jetzt {};
     std::string sperrgrund;
-    if (::fstat(fd, &offen) != 0 || !Sperren(fd, LOCK_EX, offen, false, &sperrgrund)) return fehlschlag(sperrgrund);
+    if (::fstat(fd, &offen) != 0 || !Sperren(fd, LOCK_EX, ziel, offen, &sperrgrund)) return fehlschlag(sperrgrund);
     // A save that held the lock may have put a new file in its place: that
     // one is written, from the start.
     if (::stat(ziel.c_str(), &jetzt) != 0 || offen.st_ino != jetzt.st_ino || offen.st_dev != jetzt.st_dev) {
@@ -384,6 +420,7 @@ bool ImDateiSchreiben(const std::string& ziel, std::string_view inhalt, const Al
         melden(fehler, DS("die Datei wird gerade von einem anderen Programm geschrieben"));
         return false;
     }
+    if (!NutzerattributeMöglich(fd)) return ohneNutzerattribute();
     std::string bisher;
     int grund = 0;
     if (!AllesLesen(fd, bisher, grund)) return fehlschlag(Systemfehler::Text(grund));
@@ -392,13 +429,29 @@ bool ImDateiSchreiben(const std::string& ziel, std::string_view inhalt, const Al
     Temporärdatei kopie = temporärSchreiben(Kopiemuster(ziel), text,
                                             [&alt](int kfd) { return KopieRechte(kfd, alt); }, &kopiefehler);
     if (kopie.Leer()) return fehlschlag(kopiefehler);
-    // A file system without user attributes: the copy alone, which the
-    // next open offers rather than applies.
-    const int gesetzt = KopieattributSetzen(fd, kopie.pfad, text);
-    if ((gesetzt != 0 && gesetzt != ENOTSUP) || !OrdnerAufDisk(ordner, &kopiefehler)) {
-        KopieattributEntfernen(fd);
+    int gesetzt = KopieattributSetzen(fd, kopie.pfad, text, XATTR_CREATE);
+    if (gesetzt == EEXIST && !belassen.empty() && AttributWert(fd) == belassen)
+        gesetzt = KopieattributSetzen(fd, kopie.pfad, text, XATTR_REPLACE);
+    if (gesetzt == EEXIST || gesetzt == ENODATA) {
+        // Another save began meanwhile (one that did not wait for the lock,
+        // held only by a reader): this one begins again once it is done.
         ::unlink(kopie.pfad.c_str());
-        return fehlschlag(gesetzt != 0 && gesetzt != ENOTSUP ? Systemfehler::Text(gesetzt) : kopiefehler);
+        ::close(fd);
+        if (versuch < 20) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return schreiben(ziel, inhalt, fehler, nk, versuch + 1);
+        }
+        melden(fehler, DS("die Datei wird gerade von einem anderen Programm geschrieben"));
+        return false;
+    }
+    if (gesetzt == ENOTSUP) {
+        ::unlink(kopie.pfad.c_str());
+        return ohneNutzerattribute();
+    }
+    if (gesetzt != 0 || !OrdnerAufDisk(ordner, &kopiefehler)) {
+        if (gesetzt == 0) KopieattributEntfernen(fd);
+        ::unlink(kopie.pfad.c_str());
+        return fehlschlag(gesetzt != 0 ? Systemfehler::Text(gesetzt) : kopiefehler);
     }
     if (ImDateiUnterbrechung && ::pwrite(fd, inhalt.data(), inhalt.size() / 2, 0) >= 0) ImDateiUnterbrechung();
     if (!AllesSchreiben(fd, inhalt, grund)) {
@@ -411,15 +464,23 @@ bool ImDateiSchreiben(const std::string& ziel, std::string_view inhalt, const Al
         }
         return fehlschlag(Systemfehler::Text(grund));
     }
+    // A save that did not wait for this one (the lock held only by a
+    // reader) may have put a new file in its place: this content is then
+    // in no file.
+    const bool ersetzt =
+        ::stat(ziel.c_str(), &jetzt) != 0 || offen.st_ino != jetzt.st_ino || offen.st_dev != jetzt.st_dev;
     // The copy goes, then the attribute that names it (an attribute left
     // by a crash in between names nothing there, and the next open removes
-    // it).
+    // it, as the file is whole).
     ::unlink(kopie.pfad.c_str());
     if (!OrdnerAufDisk(ordner, fehler)) {
         ::close(fd);
         return false;
     }
     KopieattributEntfernen(fd);
+    if (ersetzt)
+        return fehlschlag(DS("die Datei wurde während des Speicherns durch ein anderes Speichern ersetzt; was hier "
+                             "gespeichert wurde, ist nicht in ihr"));
     ::close(fd);
     return true;
 }
@@ -431,6 +492,7 @@ bool ImDateiSchreiben(const std::string& ziel, std::string_view inhalt, const Al
 bool schreiben(const std::string& pfad, std::string_view inhalt, std::string* fehler, Nebenkopie* nk, int versuch) {
     const std::string ziel = LinkZiel(pfad);
     AlteDatei alt;
+    std::string belassen;
     const bool hatAlte = ::stat(ziel.c_str(), &alt.status) == 0;
     if (!hatAlte && errno != ENOENT) {
         melden(fehler, Systemfehler::Text(errno));
@@ -453,7 +515,7 @@ bool schreiben(const std::string& pfad, std::string_view inhalt, std::string* fe
         // first. A copy that could not be applied and stays would undo
         // this save later.
         std::string hinweis;
-        const auto rück = KopieZurückholen(ziel, nk ? nk->Grenze : Standardgrenze, fehler, &hinweis);
+        const auto rück = KopieZurückholen(ziel, nk ? nk->Grenze : Standardgrenze, fehler, &hinweis, &belassen);
         if (nk) nk->Hinweis = hinweis;
         if (rück == Rückholung::Besetzt || rück == Rückholung::Unmöglich) return false;
         auto liste = ZugriffslisteLesen(ziel.c_str());
@@ -466,7 +528,7 @@ bool schreiben(const std::string& pfad, std::string_view inhalt, std::string* fe
     SchreibresteEntfernen(ziel, Restealter);
     // Another user's file: only root may give a new file its owner.
     if (hatAlte && ::geteuid() != 0 && alt.status.st_uid != ::geteuid())
-        return ImDateiSchreiben(ziel, inhalt, alt, fehler, nk, versuch);
+        return ImDateiSchreiben(ziel, inhalt, alt, belassen, fehler, nk, versuch);
     // The old file stays locked until the new one has taken its name, so
     // that no write into it (nor a reader) comes in between.
     struct Sperrhalter {
@@ -478,7 +540,7 @@ bool schreiben(const std::string& pfad, std::string_view inhalt, std::string* fe
     // A reader's lock (shared, or held by a user who may not write the
     // file) is no obstacle: the reader keeps the old file it has open.
     if (hatAlte && (alte.fd = ::open(ziel.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)) >= 0 &&
-        !Sperren(alte.fd, LOCK_SH, alt.status, true, fehler))
+        !Sperren(alte.fd, LOCK_SH, ziel, alt.status, fehler))
         return false;
     const int rechte = hatAlte ? static_cast<int>(alt.status.st_mode & 07777) : 0644;
     bool ungleich = false;
@@ -493,7 +555,7 @@ bool schreiben(const std::string& pfad, std::string_view inhalt, std::string* fe
     if (ungleich) {
         if (alte.fd >= 0) ::close(alte.fd);
         alte.fd = -1;
-        return ImDateiSchreiben(ziel, inhalt, alt, fehler, nk, versuch);
+        return ImDateiSchreiben(ziel, inhalt, alt, belassen, fehler, nk, versuch);
     }
     if (temp.Leer()) return false;
     if (::rename(temp.pfad.c_str(), ziel.c_str()) != 0) {

@@ -25,26 +25,33 @@ inline constexpr std::size_t Standardgrenze = std::size_t(256) << 20;
 // What a reader or writer of a kind of file has the open or save look for
 // beside it: Grenze, the largest file of its kind (a copy of more is none of
 // its); filled in, Hinweis, the message about a file under the copy's name
-// that was left alone, or a copy that could not be applied ("" for none).
+// that was left alone, a copy that was put back or could not be, or a file
+// that may be the remains of a cut-off write ("" for none); and, after a
+// save, NurUnterAnderemNamen when the file could not be saved keeping its
+// owner (a file system without user attributes), so that the caller can
+// offer another name.
 struct Nebenkopie {
     std::size_t Grenze = Standardgrenze;
     std::string Hinweis;
+    bool NurUnterAnderemNamen = false;
 };
 
 // The whole file as bytes, or nothing when it cannot be read. Only a
 // regular file is read (a FIFO or device is refused at once, it never
-// waits, nor for a lock that only readers of the file hold). The old
-// content that an interrupted write into the file left in its copy is put
-// back first, where the file's attribute names that copy and its hash (set
-// by someone who may write the file, before the write began), the copy
-// names the file's device and inode and holds the old and the new content,
-// the file holds a mix of the two and the copy is no larger than
-// kopie->Grenze allows; kopie->Hinweis then says so, once. The attribute
-// goes with it, and the copy is removed or emptied. Any other file under a
-// copy's name is neither read nor changed, and named in kopie->Hinweis.
-// Where the file system keeps no user attributes, nothing is put back on
-// its own: a copy that such a write seems to have left is offered as a
-// file of its own beside the file, named in kopie->Hinweis.
+// waits, nor for a lock that only users who may not write the file hold).
+// The old content that an interrupted write into the file left in its copy
+// is put back first, where the file's attribute names that copy and the
+// hashes of the old and the new content (set by someone who may write the
+// file, before the write began), the copy names the file's device and inode
+// and holds those contents, the file holds a mix of the two and the copy is
+// no larger than kopie->Grenze allows; kopie->Hinweis then says so, once,
+// without a name or a time that no one can prove. The attribute goes with
+// it, and the copy is removed or emptied. A file whose attribute names no
+// such copy and that holds neither content whole may be the remains of a
+// cut-off write: kopie->Hinweis says so at every read until it is saved.
+// Any other file under a copy's name is neither read nor changed, and named
+// in kopie->Hinweis (leftovers whose writers are gone go). A write into the
+// file that begins while it is read makes it read again.
 std::optional<std::string> Lesen(const std::string& pfad, std::string* fehler = nullptr,
                                  Nebenkopie* kopie = nullptr);
 
@@ -62,8 +69,10 @@ std::optional<std::string> Lesen(const std::string& pfad, std::string* fehler = 
 // on disk; both go once the new content is, and a write cut off in between
 // leaves them for the next open or save to put back (as Lesen does; a copy
 // of such a write that cannot be applied stops the save, kopie->Hinweis
-// names other files of a copy's name). A save that replaces the file by
-// rename waits for no reader's lock. Only a regular file is written
+// names other files of a copy's name). Where the file system keeps no user
+// attributes, no such write is made: the save fails and says so, with
+// kopie->NurUnterAnderemNamen set. No save waits for a lock that only
+// users who may not write the file hold. Only a regular file is written
 // over: a device, FIFO, socket or folder (also behind a link) is refused
 // with its path and kind, and nothing changes. A write-protected file (see
 // Schreibgeschützt) is not replaced. Leftovers of earlier writes of the

@@ -31,15 +31,19 @@ struct Sperrinhaber {
 // The programs that hold an flock lock on the file of that status (waiters
 // not counted).
 std::vector<Sperrinhaber> SperrinhaberLesen(const struct stat& st);
-// Waits for the flock lock art on the open file fd (status st) as long as
-// another program holds one in the way, at most about Schreibwartezeit;
-// false when it is still held then, and fehler says who holds it. With
-// leserÜbergehen, for a look or a save that leaves the file's content as
-// it is (a read, a new file renamed over it), a lock that only programs of
-// users who may not write the file hold stands in nobody's way: true at
-// once, without the lock. A file system without such locks counts as
-// locked.
-bool Sperren(int fd, int art, const struct stat& st, bool leserÜbergehen, std::string* fehler);
+// Whether one of the holders of a lock may write the file datei (status
+// st), or cannot be seen; also when there are none.
+bool HalterDürfenSchreiben(const std::vector<Sperrinhaber>& inhaber, const std::string& datei,
+                           const struct stat& st);
+// Waits for the flock lock art on the open file fd as long as a program of
+// a user who may write the file datei (status st; fd may be that file or
+// its copy) holds one in the way, at most about Schreibwartezeit; false
+// when it is still held then, and fehler says who holds it. A lock that
+// only programs of users who may not write datei hold stands in nobody's
+// way: true at once, without the lock (what a lock keeps apart is then
+// kept apart by other means: the file's attribute and its copy's lock). A
+// file system without such locks counts as locked.
+bool Sperren(int fd, int art, const std::string& datei, const struct stat& st, std::string* fehler);
 inline constexpr std::chrono::milliseconds Schreibwartezeit(10000);
 // The whole content of an open file, from its start.
 bool AllesLesen(int fd, std::string& inhalt, int& grund);
@@ -74,33 +78,46 @@ std::string Hashwert(std::initializer_list<std::string_view> teile);
 
 // The copy of the old content of a file that is being written into: a
 // header line that ties it to the file (its device and inode, the lengths
-// of the old content and of the new one, and their hash), then the old
-// content, then the new one.
+// of the old content and of the new one, and the hash of each), then the
+// old content, then the new one.
 std::string Kopietext(const struct stat& datei, std::string_view alt, std::string_view neu);
 // The extended attribute of a file being written into that names its copy
-// and the copy's hash ("NAME HASH", the hash of the copy's header line,
-// which holds the hash of the rest): only a user who may write the file can
-// set it, so it ties the copy to a write by such a user.
+// and the hashes of the old and the new content ("NAME HASH HASH"): only a
+// user who may write the file can set it, so it ties the copy to a write
+// by such a user, and it tells a file that is whole (either content) from
+// the remains of a cut-off write even when the copy is gone.
 inline constexpr const char* Kopieattribut = "user.zirvo.journal";
-// Sets it on the open file for the copy (its path) of that text, flushed:
-// 0, ENOTSUP where the file system keeps no user attributes, or the reason.
-int KopieattributSetzen(int fd, const std::string& kopie, std::string_view text);
+// Sets it on the open file for the copy (its path) of that text, flushed
+// (art: 0, or XATTR_CREATE where no other may be there): 0, ENOTSUP where
+// the file system keeps no user attributes, or the reason (EEXIST: there
+// is one).
+int KopieattributSetzen(int fd, const std::string& kopie, std::string_view text, int art = 0);
 // Removes it, flushed (nothing where there is none).
 void KopieattributEntfernen(int fd);
+// False where the open file's file system keeps no user attributes.
+bool NutzerattributeMöglich(int fd);
+// The attribute's value as it is now: "" for none, "?" and the reason
+// where it cannot be read.
+std::string AttributWert(int fd);
 
 enum class Rückholung {
-    Keine,    // nothing to put back (no copy, another file, a write done)
+    Keine,    // nothing put back (no copy, another file, a write done)
     Erledigt, // the old content is back in the file, the copy gone or empty
     Besetzt,  // another program writes the file just now (fehler says so)
     Unmöglich // a copy of a cut-off write that cannot be applied (fehler says why)
 };
 // Puts back the old content of a cut-off write into the file ziel (no link)
-// when the file's attribute names a copy beside it and its hash; hinweis
-// says so, or names any other file found under a copy's name (on a file
-// system without user attributes, a copy that a cut-off write seems to have
-// left is offered as a file of its own). grenze: the largest file of its
-// kind.
-Rückholung KopieZurückholen(const std::string& ziel, std::size_t grenze, std::string* fehler, std::string* hinweis);
+// when the file's attribute names a copy beside it with the hashes of its
+// old and new content, and the file is the cut-off write of the one over
+// the other; hinweis says so. A file whose attribute names no such copy is
+// whole when it holds either content (the attribute then goes); else
+// hinweis says that it may be the remains of a cut-off write, and the
+// attribute stays (its value in belassen, so that a reader can tell a write
+// that begins after this look). Files under a copy's name that the
+// attribute does not name are named in hinweis, or removed where they are
+// leftovers whose writers are gone. grenze: the largest file of its kind.
+Rückholung KopieZurückholen(const std::string& ziel, std::size_t grenze, std::string* fehler, std::string* hinweis,
+                            std::string* belassen = nullptr);
 
 // Whether this user may remove the file (a regular file, st its status)
 // from its folder ordner: write access there, and in a sticky folder the

@@ -3,13 +3,13 @@
 // puts that content back after the write was cut off. Anyone who may write
 // the folder can leave a file of any name there, and can rename any file
 // of the folder (also one of the file's owner) to a copy's name: who owns
-// a copy proves nothing. What ties a copy to a cut-off write is the file's
-// own attribute, which names the copy and its hash and which only a user
-// who may write the file can set; the writer sets it before it writes and
-// removes it after. Only a copy named so is ever applied, and only once:
-// the attribute goes with it. Where the file system keeps no such
-// attributes, a copy is never applied on its own but offered as a file of
-// its own.
+// a copy, and its times, prove nothing. What ties a copy to a cut-off
+// write is the file's own attribute, which names the copy and the hashes
+// of the old and the new content and which only a user who may write the
+// file can set; the writer sets it before it writes and removes it after.
+// Only a copy named so is ever applied, and only once: the attribute goes
+// with it. Where the file system keeps no such attributes nothing is ever
+// written into a file, so there is no copy to apply.
 #include "frame/Dateien.h"
 #include "frame/DateienIntern.h"
 
@@ -19,8 +19,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
@@ -40,15 +40,19 @@ namespace Intern {
 
 namespace {
 
-constexpr std::string_view Kennung = "ZIRVO-Kopie 2";
-// A header line is never longer (the name, four numbers and a hash).
-constexpr std::size_t Kopfgrenze = 200;
+constexpr std::string_view Kennung = "ZIRVO-Kopie 3";
+// A header line is never longer (the name, four numbers and two hashes).
+constexpr std::size_t Kopfgrenze = 300;
 
 struct Kopf {
     std::uint64_t Gerät = 0, Knoten = 0, AltLänge = 0, NeuLänge = 0;
-    std::string_view Hash; // of the old and the new content, one after the other
-    std::size_t Länge = 0; // of the header line, with its line end
+    std::string HashAlt, HashNeu; // of the old and of the new content
+    std::size_t Länge = 0;        // of the header line, with its line end
 };
+
+bool IstHash(std::string_view h) {
+    return h.size() == 64 && h.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
 
 // The header at the start of bytes; nothing when it is none.
 std::optional<Kopf> KopfLesen(std::string_view bytes) {
@@ -65,8 +69,12 @@ std::optional<Kopf> KopfLesen(std::string_view bytes) {
         if (fehler != std::errc() || weiter == p + 1) return std::nullopt;
         p = weiter;
     }
-    if (schluss - p != 65 || *p != ' ') return std::nullopt;
-    k.Hash = std::string_view(p + 1, 64);
+    const std::string_view rest(p, static_cast<std::size_t>(schluss - p));
+    if (rest.size() != 130 || rest[0] != ' ' || rest[65] != ' ' || !IstHash(rest.substr(1, 64)) ||
+        !IstHash(rest.substr(66)))
+        return std::nullopt;
+    k.HashAlt = rest.substr(1, 64);
+    k.HashNeu = rest.substr(66);
     return k;
 }
 
@@ -105,9 +113,10 @@ std::string Nebenan(const std::string& kopie, const std::string& besitzer, std::
     return DS("Neben der Datei liegt") + " \"" + kopie + "\" " + DSFormat("(Besitzer: @)", besitzer) + DS(rest);
 }
 
-// "Neben der Datei liegt ... Sie wurde weder gelesen noch verändert: WHY".
-std::string Unberührt(const std::string& kopie, const std::string& besitzer, const std::string& warum) {
-    return Nebenan(kopie, besitzer) + " " + DS("Sie wurde weder gelesen noch verändert:") + " " + warum;
+// "Neben der Datei liegt ... Sie wurde nicht verwendet und nicht verändert:
+// WHY".
+std::string Unberührt(const std::string& kopie, const std::string& warum) {
+    return Nebenan(kopie, Besitzer(kopie)) + " " + DS("Sie wurde nicht verwendet und nicht verändert:") + " " + warum;
 }
 
 // Adds a text to the message about what lay beside the file.
@@ -124,10 +133,12 @@ struct Schliesser {
 
 // The file's attribute that names its copy: 0 and its value, or ENODATA
 // (none), ENOTSUP (the file system keeps no user attributes) or another
-// reason. fd < 0: by the path (never through a link).
+// reason (ERANGE: longer than any this program sets). fd < 0: by the path
+// (never through a link).
 int AttributLesen(const std::string& pfad, int fd, std::string& wert) {
+    wert.clear();
     if (OhneNutzerattribute) return ENOTSUP;
-    char puffer[256];
+    char puffer[512];
     const ssize_t n = fd >= 0 ? ::fgetxattr(fd, Kopieattribut, puffer, sizeof puffer)
                               : ::lgetxattr(pfad.c_str(), Kopieattribut, puffer, sizeof puffer);
     if (n < 0) return errno == EOPNOTSUPP ? ENOTSUP : errno;
@@ -135,168 +146,106 @@ int AttributLesen(const std::string& pfad, int fd, std::string& wert) {
     return 0;
 }
 
-// The copy's name and hash in the attribute's value; nothing when it names
-// no copy of the file dateiname.
-std::optional<std::pair<std::string, std::string>> AttributTeilen(std::string_view wert,
-                                                                  std::string_view dateiname) {
-    const std::size_t blank = wert.find(' ');
-    if (blank == std::string_view::npos) return std::nullopt;
-    const std::string_view name = wert.substr(0, blank), hash = wert.substr(blank + 1);
-    if (!IstKopie(name, dateiname) || hash.size() != 64 ||
-        hash.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+// What the attribute says: the copy's name and the hashes of the old and
+// the new content.
+struct Vermerk {
+    std::string Name, HashAlt, HashNeu;
+};
+// Nothing when the value names no copy of the file dateiname.
+std::optional<Vermerk> AttributTeilen(std::string_view wert, std::string_view dateiname) {
+    const std::size_t a = wert.find(' '), b = a == std::string_view::npos ? a : wert.find(' ', a + 1);
+    if (b == std::string_view::npos) return std::nullopt;
+    Vermerk v{std::string(wert.substr(0, a)), std::string(wert.substr(a + 1, b - a - 1)),
+              std::string(wert.substr(b + 1))};
+    if (!IstKopie(v.Name, dateiname) || !IstHash(v.HashAlt) || !IstHash(v.HashNeu)) return std::nullopt;
+    return v;
+}
+
+// The header of the open copy kfd (status ks) when it is shaped as a copy
+// of the file of status ds: its device and inode, lengths no file of its
+// kind exceeds, its size the header's and both contents'. Only the header
+// is read.
+std::optional<Kopf> KopfPrüfen(int kfd, const struct stat& ks, const struct stat& ds, std::size_t grenze) {
+    char puffer[Kopfgrenze + 1];
+    const ssize_t n = ::pread(kfd, puffer, sizeof puffer, 0);
+    if (n <= 0) return std::nullopt;
+    auto kopf = KopfLesen(std::string_view(puffer, static_cast<std::size_t>(n)));
+    if (!kopf || kopf->Gerät != static_cast<std::uint64_t>(ds.st_dev) ||
+        kopf->Knoten != static_cast<std::uint64_t>(ds.st_ino) || kopf->AltLänge > grenze || kopf->NeuLänge > grenze ||
+        static_cast<std::uint64_t>(ks.st_size) != kopf->Länge + kopf->AltLänge + kopf->NeuLänge)
         return std::nullopt;
-    return std::pair{std::string(name), std::string(hash)};
+    return kopf;
 }
 
-// A moment in local time, as strftime's format gives it; "?" when it
-// cannot be.
-std::string Ortszeit(std::time_t t, const char* format) {
-    std::tm tm{};
-    char text[64];
-    if (!::localtime_r(&t, &tm) || std::strftime(text, sizeof text, format, &tm) == 0) return "?";
-    return text;
+// The hash of the whole content of an open file; "" when it cannot be read.
+std::string Inhaltshash(int fd, std::string* inhalt = nullptr) {
+    std::string bytes;
+    int grund = 0;
+    if (!AllesLesen(fd, bytes, grund)) return {};
+    std::string h = Hashwert({bytes});
+    if (inhalt) *inhalt = std::move(bytes);
+    return h;
 }
 
-// Day and time of a moment as messages give it ("11.12.2026, 10:15 Uhr").
-std::string Zeitpunkt(std::time_t t) { return DSFormat("@ Uhr", Ortszeit(t, "%d.%m.%Y, %H:%M")); }
-
-// "NAME (begonnen am DAY, TIME Uhr)": who began a save (the owner of its
-// copy), and when, as its copy tells.
-std::string Speichernder(const std::string& besitzer, const struct stat& ks) {
-    return besitzer + " " + DSFormat("(begonnen am @)", Zeitpunkt(ks.st_mtime));
-}
-
-// Removes a copy (no longer the file's own copy), or empties it where the
-// folder does not let it go (where neither can be done, the file no longer
-// names it all the same).
-void KopieWegräumen(const std::string& kopie, int kfd, bool leerbar, const struct stat& ks,
+// Removes a copy that has served (or a leftover whose writer is gone), or
+// empties it where the folder does not let it go. A file of the file's own
+// owner stays as it is: she never writes into a file of her own this way
+// (hardly ever: where a new file could not get its group), so a file of
+// hers under that name is one that someone moved there.
+void KopieWegräumen(const std::string& kopie, int kfd, bool leerbar, const struct stat& ks, uid_t dateiBesitzer,
                     const std::string& ordner) {
+    if (ks.st_uid == dateiBesitzer) return;
     struct stat noch {};
     const bool dieselbe = ::lstat(kopie.c_str(), &noch) == 0 && noch.st_ino == ks.st_ino && noch.st_dev == ks.st_dev;
     const bool weg = dieselbe && Entfernbar(ordner, ks) && ::unlink(kopie.c_str()) == 0;
-    if (!weg && !(leerbar && ::ftruncate(kfd, 0) == 0 && ::fsync(kfd) == 0)) return;
+    if (!weg && !(leerbar && ks.st_size > 0 && ::ftruncate(kfd, 0) == 0 && ::fsync(kfd) == 0)) return;
     OrdnerAufDisk(ordner);
 }
 
-// What a copy holds: its header, the old and the new content; nothing when
-// it is no copy of the file of status ds.
-struct Kopieinhalt {
-    std::string Bytes;
-    std::string_view Alt, Neu;
-};
-std::optional<Kopieinhalt> KopieTeilen(std::string bytes, const struct stat& ds, std::size_t grenze) {
-    Kopieinhalt k{std::move(bytes), {}, {}};
-    const auto kopf = KopfLesen(k.Bytes);
-    if (!kopf || kopf->Gerät != static_cast<std::uint64_t>(ds.st_dev) ||
-        kopf->Knoten != static_cast<std::uint64_t>(ds.st_ino) || kopf->AltLänge > grenze || kopf->NeuLänge > grenze ||
-        k.Bytes.size() != kopf->Länge + kopf->AltLänge + kopf->NeuLänge)
-        return std::nullopt;
-    k.Alt = std::string_view(k.Bytes).substr(kopf->Länge, kopf->AltLänge);
-    k.Neu = std::string_view(k.Bytes).substr(kopf->Länge + kopf->AltLänge);
-    if (Hashwert({k.Alt, k.Neu}) != kopf->Hash) return std::nullopt;
-    return k;
-}
-
-// The largest copy of a file of its kind.
-off_t Kopiegrenze(std::size_t grenze) {
-    return static_cast<off_t>(Kopfgrenze) + 2 * static_cast<off_t>(std::min<std::size_t>(grenze, SIZE_MAX / 4));
-}
-
-// A file of its own beside ziel with the old content of a cut-off save,
-// for the engineer to open ("Haus (vor dem Speichern von anna am
-// 11.12.2026 10.15).zirvo9"); one that holds it already is taken. Its path,
-// or "" and the reason.
-std::string Ablegen(const std::string& ziel, std::string_view alt, const std::string& wer, std::time_t wann,
-                    mode_t rechte, std::string& grund) {
-    namespace fs = std::filesystem;
-    const fs::path p(ziel);
-    const std::string zusatz = " (" + DSFormat("vor dem Speichern von @", wer) + " " +
-                               DSFormat("am @", Ortszeit(wann, "%d.%m.%Y %H.%M")),
-                      endung = p.extension();
-    std::string stamm = p.stem().string();
-    // Within the 255 bytes of a name, with room for a number and the
-    // temporary file's ending.
-    const std::size_t platz = 255 - 40;
-    if (stamm.size() + zusatz.size() + endung.size() + 4 > platz)
-        stamm.resize(Zeichenanfang(stamm, platz > zusatz.size() + endung.size() + 4
-                                              ? platz - zusatz.size() - endung.size() - 4
-                                              : 0));
-    for (int nummer = 1; nummer <= 9; ++nummer) {
-        const std::string name =
-            stamm + zusatz + (nummer > 1 ? " " + std::to_string(nummer) : std::string()) + ")" + endung;
-        const std::string pfad = (p.parent_path() / name).string();
-        // Taken already, by an earlier look at the same copy.
-        if (Vorhanden(pfad)) {
-            const auto da = Lesen(pfad);
-            if (da && *da == alt) return pfad;
-            continue;
-        }
-        const std::string temp = TemporärSchreiben(Temporärmuster(pfad), alt, static_cast<int>(rechte & 0666), &grund);
-        if (temp.empty()) return "";
-        const bool gelinkt = ::link(temp.c_str(), pfad.c_str()) == 0;
-        const int fehler = errno;
-        ::unlink(temp.c_str());
-        if (gelinkt) {
-            OrdnerAufDisk(p.parent_path().string());
-            return pfad;
-        }
-        if (fehler != EEXIST) {
-            grund = Systemfehler::Text(fehler);
-            return "";
-        }
-    }
-    grund = DS("es liegen schon zu viele Dateien dieses Namens dort");
-    return "";
-}
-
-// A file under a copy's name that the file's attribute does not name.
-// Where the file system keeps such attributes it is nobody's copy (also
-// one whose writer was cut off before the file named it): it is named and
-// left alone. Where it keeps none (angebbar), a copy that a cut-off write
-// into this very file by someone who may write it seems to have left is
-// offered: its old content as a file of its own, the file unchanged.
-void ÜbrigeKopie(const std::string& ziel, const std::string& kopie, bool angebbar, std::size_t grenze,
+// A file under a copy's name that the file ziel's attribute does not name
+// (ds: the file's status, nullptr when there is no file). One whose writer
+// holds it is being written just now and is passed over; one whose writer
+// is gone goes when it is shaped as a copy of this file and belongs to a
+// user who may write the file (or is an empty one of this user's), as the
+// leftovers of temporary files do. Anything else is left as it is, never
+// read in the file's place, and named: true then.
+bool ÜbrigeKopie(const std::string& ziel, const std::string& kopie, const struct stat* ds, std::size_t grenze,
                  std::string* hinweis) {
     struct stat ks {};
-    if (::lstat(kopie.c_str(), &ks) != 0 || (S_ISREG(ks.st_mode) && ks.st_size == 0)) return;
-    const std::string besitzer = Besitzer(kopie);
+    if (::lstat(kopie.c_str(), &ks) != 0) return false;
     auto fremd = [&](const std::string& warum) {
-        anfügen(hinweis, Unberührt(kopie, besitzer, warum));
+        anfügen(hinweis, Unberührt(kopie, warum));
+        return true;
     };
     if (!S_ISREG(ks.st_mode)) return fremd(DS("sie") + " " + Artsatz(ks.st_mode));
     Schliesser k{RegulärÖffnen(kopie, O_RDONLY | O_NOFOLLOW, nullptr)};
-    if (k.fd < 0 || ::fstat(k.fd, &ks) != 0) return fremd(DS("sie lässt sich nicht öffnen."));
-    if (ks.st_nlink != 1) return fremd(DS("sie ist zugleich unter einem anderen Namen abgelegt."));
-    const std::string keine = DS("die Datei nennt sie nicht als Kopie ihres Inhalts.");
-    if (!angebbar) return fremd(keine);
-    // Without attributes: what its content says.
-    struct stat ds {};
-    std::string bytes, jetzt;
-    int grund = 0;
-    Schliesser datei{RegulärÖffnen(ziel, O_RDONLY | O_NOFOLLOW, nullptr)};
-    const std::string liste = ZugriffslisteLesen(ziel.c_str()).value_or("");
-    std::optional<Kopieinhalt> inhalt;
-    if (datei.fd >= 0 && ::fstat(datei.fd, &ds) == 0 && DarfSchreiben(ks.st_uid, ds, liste) &&
-        ks.st_size <= Kopiegrenze(grenze) && AllesLesen(k.fd, bytes, grund))
-        inhalt = KopieTeilen(std::move(bytes), ds, grenze);
-    if (!inhalt || !AllesLesen(datei.fd, jetzt, grund) || jetzt == inhalt->Alt || jetzt == inhalt->Neu ||
-        !Zwischenstand(jetzt, inhalt->Alt, inhalt->Neu))
-        return fremd(keine);
-    std::string fehler;
-    const std::string abgelegt = Ablegen(ziel, inhalt->Alt, besitzer, ks.st_mtime, ds.st_mode, fehler);
-    std::string text = DSFormat("Ein Speichern dieser Datei durch @ wurde abgebrochen.", Speichernder(besitzer, ks)) +
-                       " " +
-                       DS("Dieses Dateisystem kann nicht belegen, dass die Kopie des bisherigen Inhalts von diesem "
-                          "Speichern stammt; deshalb wurde die Datei nicht verändert.") +
-                       " ";
-    if (abgelegt.empty())
-        text += DSFormat("Der Inhalt von vor dem Speichern liegt in \"@\"", kopie) + " " +
-                DSFormat("und konnte nicht als eigene Datei abgelegt werden: @.", fehler);
-    else
-        text += DSFormat("Der Inhalt von vor dem Speichern liegt in \"@\"; Sie können ihn dort öffnen.", abgelegt);
-    anfügen(hinweis, text);
-    // Kept in a file of its own: the copy goes where it may.
-    if (!abgelegt.empty() && Entfernbar(Ordner(ziel), ks)) ::unlink(kopie.c_str());
+    if (k.fd < 0 || ::fstat(k.fd, &ks) != 0) return ks.st_size == 0 ? false : fremd(DS("sie lässt sich nicht öffnen."));
+    const int gesperrt = ::flock(k.fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    if (gesperrt == EWOULDBLOCK || gesperrt == EINTR) return false;
+    // Where the file system takes no locks, only one untouched for a while
+    // counts as left behind.
+    const bool verlassen =
+        gesperrt == 0 || std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(ks.st_mtime) >
+                             std::chrono::duration_cast<std::chrono::system_clock::duration>(Restealter);
+    const bool einzeln = ks.st_nlink == 1, eigen = ks.st_uid == ::geteuid();
+    const bool geformt = ds && einzeln && KopfPrüfen(k.fd, ks, *ds, grenze).has_value() &&
+                         DarfSchreiben(ks.st_uid, *ds, ZugriffslisteLesen(ziel.c_str()).value_or(""));
+    if (verlassen && ds && (geformt || (ks.st_size == 0 && eigen && einzeln))) {
+        KopieWegräumen(kopie, -1, false, ks, ds->st_uid, Ordner(kopie));
+        struct stat noch {};
+        if (::lstat(kopie.c_str(), &noch) != 0) return false;
+    }
+    if (ks.st_size == 0) return false;
+    if (!einzeln) return fremd(DS("sie ist zugleich unter einem anderen Namen abgelegt."));
+    return fremd(DS("die Datei nennt sie nicht als Kopie ihres Inhalts."));
+}
+
+// The word that the file may be what a cut-off write left, and why it
+// cannot be told.
+std::string Ungewiss(const std::string& warum) {
+    return DS("Die Datei ist vielleicht der Rest eines abgebrochenen Speicherns; ob ihr Inhalt vollständig ist, "
+              "lässt sich nicht feststellen:") +
+           " " + warum + " " + DS("Bitte prüfen Sie den Inhalt, bevor Sie damit weiterarbeiten.");
 }
 
 } // namespace
@@ -351,10 +300,10 @@ std::string Hashwert(std::initializer_list<std::string_view> teile) {
 
 std::string Kopietext(const struct stat& datei, std::string_view alt, std::string_view neu) {
     char kopf[Kopfgrenze + 1];
-    const int n = std::snprintf(kopf, sizeof kopf, "%s %llu %llu %zu %zu %s\n", Kennung.data(),
+    const int n = std::snprintf(kopf, sizeof kopf, "%s %llu %llu %zu %zu %s %s\n", Kennung.data(),
                                 static_cast<unsigned long long>(datei.st_dev),
                                 static_cast<unsigned long long>(datei.st_ino), alt.size(), neu.size(),
-                                Hashwert({alt, neu}).c_str());
+                                Hashwert({alt}).c_str(), Hashwert({neu}).c_str());
     std::string text(kopf, static_cast<std::size_t>(n));
     text.reserve(text.size() + alt.size() + neu.size());
     text.append(alt);
@@ -362,19 +311,30 @@ std::string Kopietext(const struct stat& datei, std::string_view alt, std::strin
     return text;
 }
 
-int KopieattributSetzen(int fd, const std::string& kopie, std::string_view text) {
+int KopieattributSetzen(int fd, const std::string& kopie, std::string_view text, int art) {
     if (OhneNutzerattribute) return ENOTSUP;
-    // The header holds the hash of the rest: its own hash stands for the
-    // whole copy.
+    const auto kopf = KopfLesen(text);
+    if (!kopf) return EINVAL;
     const std::string wert =
-        std::filesystem::path(kopie).filename().string() + " " + Hashwert({text.substr(0, text.find('\n') + 1)});
-    if (::fsetxattr(fd, Kopieattribut, wert.data(), wert.size(), 0) != 0)
+        std::filesystem::path(kopie).filename().string() + " " + kopf->HashAlt + " " + kopf->HashNeu;
+    if (::fsetxattr(fd, Kopieattribut, wert.data(), wert.size(), art) != 0)
         return errno == EOPNOTSUPP ? ENOTSUP : errno;
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 void KopieattributEntfernen(int fd) {
     if (!OhneNutzerattribute && ::fremovexattr(fd, Kopieattribut) == 0) ::fsync(fd);
+}
+
+bool NutzerattributeMöglich(int fd) {
+    std::string wert;
+    return AttributLesen("", fd, wert) != ENOTSUP;
+}
+
+std::string AttributWert(int fd) {
+    std::string wert;
+    const int grund = AttributLesen("", fd, wert);
+    return grund == 0 || grund == ENODATA || grund == ENOTSUP ? wert : "?" + std::to_string(grund);
 }
 
 bool Entfernbar(const std::string& ordner, const struct stat& st) {
@@ -385,26 +345,31 @@ bool Entfernbar(const std::string& ordner, const struct stat& st) {
     return (o.st_mode & S_ISVTX) == 0 || ich == 0 || st.st_uid == ich || o.st_uid == ich;
 }
 
-Rückholung KopieZurückholen(const std::string& ziel, std::size_t grenze, std::string* fehler, std::string* hinweis) {
+Rückholung KopieZurückholen(const std::string& ziel, std::size_t grenze, std::string* fehler, std::string* hinweis,
+                            std::string* belassen) {
+    if (belassen) belassen->clear();
+    const std::string dateiname = std::filesystem::path(ziel).filename().string(), ordner = Ordner(ziel);
     std::string wert;
-    const int attribut = AttributLesen(ziel, -1, wert);
-    const std::string dateiname = std::filesystem::path(ziel).filename().string();
-    auto genannt = attribut == 0 ? AttributTeilen(wert, dateiname) : std::nullopt;
+    int attribut = AttributLesen(ziel, -1, wert);
     // The files under a copy's name that the file does not name; decided
-    // before any lock is waited for.
-    // (A few are named, the others counted.)
-    std::size_t gesagt = 0;
-    for (const std::string& k : Kopien(ziel)) {
-        if (genannt && std::filesystem::path(k).filename() == genannt->first) continue;
-        std::string über;
-        ÜbrigeKopie(ziel, k, attribut == ENOTSUP, grenze, &über);
-        if (!über.empty() && ++gesagt <= 5) anfügen(hinweis, über);
+    // before any lock is waited for. (A few are named, the others counted.)
+    {
+        const auto genannt = attribut == 0 ? AttributTeilen(wert, dateiname) : std::nullopt;
+        struct stat ds {};
+        const bool da = ::stat(ziel.c_str(), &ds) == 0 && S_ISREG(ds.st_mode);
+        std::size_t gesagt = 0;
+        for (const std::string& k : Kopien(ziel)) {
+            if (genannt && std::filesystem::path(k).filename() == genannt->Name) continue;
+            std::string über;
+            if (ÜbrigeKopie(ziel, k, da ? &ds : nullptr, grenze, &über) && ++gesagt <= 5) anfügen(hinweis, über);
+        }
+        if (gesagt > 5)
+            anfügen(hinweis,
+                    DSFormat("Neben der Datei liegen @ weitere solche Dateien; auch sie wurden nicht verwendet und "
+                             "nicht verändert.",
+                             std::to_string(gesagt - 5)));
     }
-    if (gesagt > 5)
-        anfügen(hinweis, DSFormat("Neben der Datei liegen @ weitere solche Dateien; auch sie wurden weder gelesen "
-                                  "noch verändert.",
-                                  std::to_string(gesagt - 5)));
-    if (!genannt) return Rückholung::Keine;
+    if (attribut == ENODATA || attribut == ENOTSUP) return Rückholung::Keine;
 
     // The file, to be written where this user may, and kept from writers
     // meanwhile.
@@ -413,65 +378,111 @@ Rückholung KopieZurückholen(const std::string& ziel, std::size_t grenze, std::
     if (!schreibbar) datei.fd = RegulärÖffnen(ziel, O_RDONLY | O_NOFOLLOW, nullptr);
     struct stat ds {};
     if (datei.fd < 0 || ::fstat(datei.fd, &ds) != 0) return Rückholung::Keine; // the read says why
-    if (!Sperren(datei.fd, schreibbar ? LOCK_EX : LOCK_SH, ds, !schreibbar, fehler)) return Rückholung::Besetzt;
-    // A write that held the lock has ended meanwhile.
-    if (AttributLesen(ziel, datei.fd, wert) != 0 || !(genannt = AttributTeilen(wert, dateiname)))
-        return Rückholung::Keine;
-    const std::string kopie = (std::filesystem::path(Ordner(ziel)) / genannt->first).string();
-    struct stat ks {};
-    // Its writer ended it, or one who put it back emptied it, but not the
-    // attribute.
-    if (::lstat(kopie.c_str(), &ks) != 0 || (S_ISREG(ks.st_mode) && ks.st_size == 0)) {
-        if (schreibbar) KopieattributEntfernen(datei.fd);
-        return Rückholung::Keine;
+    if (!Sperren(datei.fd, schreibbar ? LOCK_EX : LOCK_SH, ziel, ds, fehler)) return Rückholung::Besetzt;
+
+    for (int runde = 0; runde < 20; ++runde) {
+        attribut = AttributLesen(ziel, datei.fd, wert);
+        // A write that held the lock has ended meanwhile.
+        if (attribut == ENODATA || attribut == ENOTSUP) return Rückholung::Keine;
+        // The file is what it is: a word that it may be the remains of a
+        // cut-off write, and the attribute stays for the next look.
+        // The attribute stays: its value as it was looked at.
+        auto bleibt = [&] {
+            if (belassen) *belassen = attribut == 0 ? wert : "?" + std::to_string(attribut);
+        };
+        auto ungewiss = [&](const std::string& warum) {
+            anfügen(hinweis, Ungewiss(warum));
+            bleibt();
+            return Rückholung::Keine;
+        };
+        const auto vermerk = attribut == 0 ? AttributTeilen(wert, dateiname) : std::nullopt;
+        if (!vermerk)
+            return ungewiss(DS("Sie trägt einen Vermerk über eine Kopie ihres bisherigen Inhalts, der keine gültige "
+                               "Kopie nennt."));
+        // Provably whole: the content the cut-off write began with, or the
+        // one it was to leave. The attribute goes, the copy is left to the
+        // look at leftovers.
+        const auto ganz = [&](const std::string& hash) {
+            if (hash != vermerk->HashAlt && hash != vermerk->HashNeu) return false;
+            if (schreibbar) KopieattributEntfernen(datei.fd);
+            else bleibt();
+            return true;
+        };
+        const std::string kopie = (std::filesystem::path(ordner) / vermerk->Name).string();
+        const std::string fehlt = DS("Die Kopie ihres bisherigen Inhalts, die sie nennt, fehlt.");
+        auto ohneKopie = [&](const std::string& warum) {
+            return ganz(Inhaltshash(datei.fd)) ? Rückholung::Keine : ungewiss(warum);
+        };
+        struct stat ks {};
+        if (::lstat(kopie.c_str(), &ks) != 0 || (S_ISREG(ks.st_mode) && ks.st_size == 0)) return ohneKopie(fehlt);
+        const std::string nichtDie = DS("Die Kopie ihres bisherigen Inhalts, die sie nennt, ist nicht die genannte.");
+        auto fremd = [&](const std::string& warum) {
+            anfügen(hinweis, Unberührt(kopie, warum));
+            return ohneKopie(nichtDie);
+        };
+        if (!S_ISREG(ks.st_mode)) return fremd(DS("sie") + " " + Artsatz(ks.st_mode));
+        // The copy itself, never through a link; to be emptied where it
+        // cannot be removed. Only users who may write the file can open it.
+        Schliesser k{RegulärÖffnen(kopie, O_RDWR | O_NOFOLLOW, nullptr)};
+        const bool leerbar = k.fd >= 0;
+        std::string grund;
+        if (!leerbar) k.fd = RegulärÖffnen(kopie, O_RDONLY | O_NOFOLLOW, &grund);
+        if (k.fd < 0)
+            return ohneKopie(DSFormat("Die Kopie ihres bisherigen Inhalts, die sie nennt, lässt sich nicht öffnen (@).",
+                                      grund));
+        // Its writer holds it until the write is done.
+        if (!Sperren(k.fd, LOCK_EX, ziel, ds, fehler)) return Rückholung::Besetzt;
+        // Still the copy the file names, under its name.
+        struct stat noch {};
+        if (AttributWert(datei.fd) != wert || ::fstat(k.fd, &ks) != 0 || ::lstat(kopie.c_str(), &noch) != 0 ||
+            noch.st_ino != ks.st_ino || noch.st_dev != ks.st_dev)
+            continue;
+        if (ks.st_nlink != 1) return fremd(DS("sie ist zugleich unter einem anderen Namen abgelegt."));
+        const auto kopf = KopfPrüfen(k.fd, ks, ds, grenze);
+        if (!kopf || kopf->HashAlt != vermerk->HashAlt || kopf->HashNeu != vermerk->HashNeu)
+            return fremd(DS("sie ist nicht die Kopie, die die Datei nennt."));
+        std::string jetzt;
+        const std::string hashJetzt = Inhaltshash(datei.fd, &jetzt);
+        // Not begun, or done: nothing to put back, the copy only goes.
+        if (hashJetzt == vermerk->HashAlt || hashJetzt == vermerk->HashNeu) {
+            KopieWegräumen(kopie, k.fd, leerbar, ks, ds.st_uid, ordner);
+            if (schreibbar) KopieattributEntfernen(datei.fd);
+            else bleibt();
+            return Rückholung::Keine;
+        }
+        std::string bytes;
+        int fehlernummer = 0;
+        if (!AllesLesen(k.fd, bytes, fehlernummer)) return fremd(Systemfehler::Text(fehlernummer));
+        const std::string_view alt = std::string_view(bytes).substr(kopf->Länge, kopf->AltLänge),
+                               neu = std::string_view(bytes).substr(kopf->Länge + kopf->AltLänge);
+        if (Hashwert({alt}) != vermerk->HashAlt || Hashwert({neu}) != vermerk->HashNeu)
+            return fremd(DS("sie ist nicht die Kopie, die die Datei nennt."));
+        if (!Zwischenstand(jetzt, alt, neu))
+            return fremd(
+                DS("die Datei ist nicht so, wie ein abgebrochenes Speichern mit dieser Kopie sie hinterlässt."));
+        auto nichtAngewandt = [&](const std::string& warum) {
+            melden(fehler, Nebenan(kopie, Besitzer(kopie), ", der Inhalt der Datei vor einem abgebrochenen Speichern.") +
+                               " " + DS("Er wurde nicht zurückgeschrieben:") + " " + warum);
+            bleibt();
+            return Rückholung::Unmöglich;
+        };
+        if (!schreibbar) return nichtAngewandt(DS("Sie dürfen die Datei nicht schreiben."));
+        if (!AllesSchreiben(datei.fd, alt, fehlernummer)) return nichtAngewandt(Systemfehler::Text(fehlernummer));
+        // Applied once only: the copy goes, and the file no longer names it
+        // (an attribute left by a crash in between names nothing there).
+        KopieWegräumen(kopie, k.fd, leerbar, ks, ds.st_uid, ordner);
+        KopieattributEntfernen(datei.fd);
+        // Who began that save, and when, nothing here can prove: whoever
+        // may write the folder can rename a file into the copy's name, and
+        // a file's owner can set its times.
+        anfügen(hinweis, DS("Ein Speichern dieser Datei durch einen Benutzer, der sie schreiben darf, wurde "
+                            "abgebrochen. Die Datei hat wieder den Inhalt, den dieses Speichern als ihren Inhalt vor "
+                            "dem Speichern festgehalten hat. Wer gespeichert hat und wann, lässt sich nicht belegen: "
+                            "Bitte prüfen Sie den Inhalt."));
+        return Rückholung::Erledigt;
     }
-    const std::string besitzer = Besitzer(kopie);
-    auto fremd = [&](const std::string& warum) {
-        anfügen(hinweis, Unberührt(kopie, besitzer, warum));
-        return Rückholung::Keine;
-    };
-    if (!S_ISREG(ks.st_mode)) return fremd(DS("sie") + " " + Artsatz(ks.st_mode));
-    // The copy itself, never through a link; to be emptied where it cannot
-    // be removed.
-    Schliesser k{RegulärÖffnen(kopie, O_RDWR | O_NOFOLLOW, nullptr)};
-    const bool leerbar = k.fd >= 0;
-    std::string grund;
-    if (!leerbar) k.fd = RegulärÖffnen(kopie, O_RDONLY | O_NOFOLLOW, &grund);
-    if (k.fd < 0) return fremd(DSFormat("sie lässt sich nicht öffnen (@).", grund));
-    if (::fstat(k.fd, &ks) != 0 || ks.st_nlink != 1)
-        return fremd(DS("sie ist zugleich unter einem anderen Namen abgelegt."));
-    if (ks.st_size > Kopiegrenze(grenze)) return fremd(DS("sie ist grösser als jede Kopie einer solchen Datei."));
-    std::string bytes;
-    int fehlernummer = 0;
-    if (!AllesLesen(k.fd, bytes, fehlernummer)) return fremd(Systemfehler::Text(fehlernummer));
-    const std::string keineKopie = DS("sie ist nicht die Kopie, die die Datei nennt.");
-    if (Hashwert({std::string_view(bytes).substr(0, bytes.find('\n') + 1)}) != genannt->second)
-        return fremd(keineKopie);
-    const auto inhalt = KopieTeilen(std::move(bytes), ds, grenze);
-    if (!inhalt) return fremd(keineKopie);
-    std::string jetzt;
-    if (!AllesLesen(datei.fd, jetzt, fehlernummer)) return fremd(Systemfehler::Text(fehlernummer));
-    // Not begun, or done: nothing to put back, the copy only goes.
-    const bool zurück = jetzt != inhalt->Alt && jetzt != inhalt->Neu;
-    if (zurück && !Zwischenstand(jetzt, inhalt->Alt, inhalt->Neu))
-        return fremd(DS("die Datei ist nicht so, wie ein abgebrochenes Speichern mit dieser Kopie sie hinterlässt."));
-    auto nichtAngewandt = [&](const std::string& warum) {
-        melden(fehler, Nebenan(kopie, besitzer, ", der Inhalt der Datei vor einem abgebrochenen Speichern.") + " " +
-                           DS("Er wurde nicht zurückgeschrieben:") + " " + warum);
-        return Rückholung::Unmöglich;
-    };
-    if (zurück && !schreibbar) return nichtAngewandt(DS("Sie dürfen die Datei nicht schreiben."));
-    if (zurück && !AllesSchreiben(datei.fd, inhalt->Alt, fehlernummer))
-        return nichtAngewandt(Systemfehler::Text(fehlernummer));
-    // Applied once only: the copy goes, and the file no longer names it (an
-    // attribute left by a crash in between names nothing there).
-    KopieWegräumen(kopie, k.fd, leerbar, ks, Ordner(ziel));
-    if (schreibbar) KopieattributEntfernen(datei.fd);
-    if (!zurück) return Rückholung::Keine;
-    anfügen(hinweis, DSFormat("Der Inhalt der Datei von vor einem abgebrochenen Speichern durch @ wurde "
-                             "zurückgeschrieben.",
-                             Speichernder(besitzer, ks)));
-    return Rückholung::Erledigt;
+    melden(fehler, DS("die Datei wird gerade von einem anderen Programm geschrieben"));
+    return Rückholung::Besetzt;
 }
 
 } // namespace Intern

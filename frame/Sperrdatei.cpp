@@ -1,36 +1,118 @@
 #include "frame/Sperrdatei.h"
 
 #include "frame/Dateien.h"
+#include "frame/DateienIntern.h"
 #include "frame/Systemfehler.h"
 #include "frame/basZIRVODialogSprache.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-// Gives a lock file of this user's its rights: readable by everyone who
-// reaches its folder (which is all an flock needs), with the guarded
-// file's group, and writable by its maker alone: a file that others may
-// fill could be passed off, under another name, as something written by
-// its maker.
+using namespace Dateien::Intern;
+
+// Gives a lock file of this user's its rights: it can be opened (which is
+// all an flock needs) by exactly the users who may write the guarded file,
+// so no one else can hold its lock; it has the guarded file's group, and
+// only its maker may write it (a file that others may fill could be passed
+// off, under another name, as something written by its maker). Before the
+// guarded file is there, everyone who reaches the folder may open it.
 void Angleichen(int fd, const std::string& datei) {
     struct stat sperre {}, db {};
     if (::fstat(fd, &sperre) != 0 || sperre.st_uid != ::geteuid()) return;
-    const bool mitDatei = !datei.empty() && ::stat(datei.c_str(), &db) == 0;
-    if (mitDatei && sperre.st_gid != db.st_gid && ::fchown(fd, static_cast<uid_t>(-1), db.st_gid) != 0) {
+    const bool mitDatei = !datei.empty() && ::stat(datei.c_str(), &db) == 0 && S_ISREG(db.st_mode);
+    if (!mitDatei) {
+        const mode_t bisher = sperre.st_mode & 07777, rechte = (bisher & ~mode_t(0022)) | 0644;
+        if (rechte != bisher && ::fchmod(fd, rechte) != 0) {
+            // A file system without permission bits gives its own.
+        }
+        return;
+    }
+    if (sperre.st_gid != db.st_gid && ::fchown(fd, static_cast<uid_t>(-1), db.st_gid) != 0) {
         // Not a member of that group: the lock file keeps the creator's.
     }
-    const mode_t bisher = sperre.st_mode & 07777;
-    const mode_t rechte = (bisher & ~mode_t(0022)) | 0644;
-    if (rechte != bisher && ::fchmod(fd, rechte) != 0) {
+    const bool gleicheGruppe = ::fstat(fd, &sperre) == 0 && sperre.st_gid == db.st_gid;
+    const std::string liste = ZugriffslisteLesen(datei.c_str()).value_or("");
+    std::uint16_t maske = 7, gruppe = static_cast<std::uint16_t>((db.st_mode >> 3) & 7),
+                  andere = static_cast<std::uint16_t>(db.st_mode & 7);
+    std::vector<Eintrag> einträge;
+    for (const Eintrag& e : Einträge(liste)) {
+        if (e.Art == Maske_) maske = e.Rechte;
+        else if (e.Art == Gruppe_) gruppe = e.Rechte;
+        else if (e.Art == Andere_) andere = e.Rechte;
+        else if (e.Art == Benutzer_ || e.Art == Gruppen_) einträge.push_back(e);
+    }
+    // To be read by those whose rights in effect let them write the file.
+    auto lesend = [](std::uint16_t rechte) { return static_cast<std::uint16_t>(rechte & 2 ? 4 : 0); };
+    for (Eintrag& e : einträge) e.Rechte = lesend(e.Rechte & maske);
+    gruppe = lesend(gruppe & maske);
+    andere = lesend(andere);
+    if (db.st_uid != ::geteuid()) einträge.push_back({Benutzer_, 4, static_cast<std::uint32_t>(db.st_uid)});
+    if (!gleicheGruppe && gruppe) einträge.push_back({Gruppen_, gruppe, static_cast<std::uint32_t>(db.st_gid)});
+    const std::uint16_t eigeneGruppe = gleicheGruppe ? gruppe : 0;
+    mode_t rechte = static_cast<mode_t>(0600 | (eigeneGruppe << 3) | andere);
+    einträge.erase(std::remove_if(einträge.begin(), einträge.end(), [](const Eintrag& e) { return e.Rechte == 0; }),
+                   einträge.end());
+    if (!einträge.empty()) {
+        std::uint16_t neueMaske = eigeneGruppe;
+        for (const Eintrag& e : einträge) neueMaske |= e.Rechte;
+        einträge.push_back({Besitzer_, 6, 0xFFFFFFFFu});
+        einträge.push_back({Gruppe_, eigeneGruppe, 0xFFFFFFFFu});
+        einträge.push_back({Maske_, neueMaske, 0xFFFFFFFFu});
+        einträge.push_back({Andere_, andere, 0xFFFFFFFFu});
+        std::sort(einträge.begin(), einträge.end(),
+                  [](const Eintrag& a, const Eintrag& b) { return a.Art != b.Art ? a.Art < b.Art : a.Id < b.Id; });
+        const std::uint32_t version = 2;
+        std::string neu(reinterpret_cast<const char*>(&version), 4);
+        neu.append(reinterpret_cast<const char*>(einträge.data()), einträge.size() * sizeof(Eintrag));
+        // A file system without lists: those they would name, the guarded
+        // file's owner above all, must reach it through the bits.
+        if (::fsetxattr(fd, "system.posix_acl_access", neu.data(), neu.size(), 0) != 0) rechte |= 0044;
+        else return;
+    }
+    if ((sperre.st_mode & 07777) != rechte && ::fchmod(fd, rechte) != 0) {
         // A file system without permission bits gives its own.
     }
+}
+
+// The lock file at pfad, whose lock fd only users who may not write the
+// guarded file hold (one that everyone could open, of an earlier version),
+// exchanged for a new one of this user's, whose lock this program holds:
+// its descriptor, or -1 where the folder does not let it be exchanged. The
+// old one goes; its holders keep a lock on a file no one looks at. Should
+// a writer have taken the old one's lock in the moment before, it is put
+// back.
+int Austauschen(const std::string& pfad, const std::string& datei) {
+    const std::string muster = Dateien::Temporärmuster(pfad);
+    std::string neu = muster;
+    const int fd = ::mkostemp(neu.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat alt {}, db {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        Angleichen(fd, datei);
+        if (::write(fd, "$", 1) == 1 &&
+            ::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad.c_str(), RENAME_EXCHANGE) == 0) {
+            // The old one now has the new one's name.
+            if (::lstat(neu.c_str(), &alt) == 0 && ::stat(datei.c_str(), &db) == 0 &&
+                !HalterDürfenSchreiben(SperrinhaberLesen(alt), datei, db)) {
+                ::unlink(neu.c_str());
+                Dateien::OrdnerAufDisk(Ordner(pfad));
+                return fd;
+            }
+            ::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad.c_str(), RENAME_EXCHANGE);
+        }
+    }
+    ::unlink(neu.c_str());
+    ::close(fd);
+    return -1;
 }
 
 } // namespace
@@ -85,6 +167,31 @@ bool Sperrdatei::Öffnen(int& fd, const std::string& datei) {
     return false;
 }
 
+int Sperrdatei::Abwarten(int& fd, int art, const std::string& datei, std::chrono::milliseconds wartezeit) {
+    const auto bis = std::chrono::steady_clock::now() + wartezeit;
+    for (int runde = 0;; ++runde) {
+        if (::flock(fd, art | LOCK_NB) == 0) return 0;
+        const int grund = errno;
+        if (grund == EINTR) continue;
+        if (grund != EWOULDBLOCK) return grund;
+        // Held only by users who may not write the guarded file: the lock
+        // file is exchanged for one that only its writers can open.
+        struct stat gesperrt {}, db {};
+        if (runde % 20 == 0 && !datei.empty() && ::fstat(fd, &gesperrt) == 0 && ::stat(datei.c_str(), &db) == 0 &&
+            !HalterDürfenSchreiben(SperrinhaberLesen(gesperrt), datei, db)) {
+            const int neu = Austauschen(pfad_, datei);
+            if (neu >= 0) {
+                ::close(fd);
+                fd = neu;
+                if (art == LOCK_SH) ::flock(fd, LOCK_SH);
+                return 0;
+            }
+        }
+        if (std::chrono::steady_clock::now() >= bis) return grund;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 Sperrdatei::Sperrdatei(const std::string& pfad, bool exklusiv, const std::string& datei,
                        std::chrono::milliseconds warten)
     : pfad_(pfad) {
@@ -95,7 +202,7 @@ Sperrdatei::Sperrdatei(const std::string& pfad, bool exklusiv, const std::string
         if (Öffnen(fd, datei)) {
             const auto rest = std::max(std::chrono::duration_cast<std::chrono::milliseconds>(bis - Uhr::now()),
                                        std::chrono::milliseconds(0));
-            const int grund = Dateien::SperreAbwarten(fd, exklusiv ? LOCK_EX : LOCK_SH, rest);
+            const int grund = Abwarten(fd, exklusiv ? LOCK_EX : LOCK_SH, datei, rest);
             // The lock holds only on the file that has the name now: one
             // removed or replaced while it was waited for is no lock file.
             struct stat offen {}, jetzt {};

@@ -4,15 +4,21 @@
 //
 // Every user who may write the guarded file must be able to take the lock,
 // whatever the umask, mode bits or access-control entry that lets them
-// write it. An flock needs only a descriptor opened for reading, so the
-// lock file is opened for writing where the user may, else for reading,
-// and one this user makes (or owns) is readable by everyone who reaches
-// its folder, with the group of the guarded file, and writable by this user
-// alone. A lock file is never made anew over what lies under its
+// write it, and no one else: a user who may not write it can stop no save.
+// An flock needs only a descriptor opened for reading, so the lock file is
+// opened for writing where the user may, else for reading, and one this
+// user makes (or owns) can be opened by exactly the users who may write the
+// guarded file (by the bits of its group and others, and by name in its
+// access-control list), with the group of the guarded file, and is
+// writable by this user alone. A lock held only by users who may not write
+// the guarded file (on a lock file of an earlier version that everyone
+// could open) is no obstacle: that lock file is exchanged for a new one
+// where the folder allows it. A lock file is never made anew over what
+// lies under its
 // name: a link, FIFO, device, socket or folder there, a second name of
 // another file, or a file this user cannot open, stands in the way and is
 // named (Hindernis) with its owner;
-// nor is it ever removed, and a lock taken on a file that has meanwhile
+// nor is it ever removed but for such an exchange, and a lock taken on a file that has meanwhile
 // lost the name is given up and taken again on the file that has it.
 #pragma once
 
@@ -62,6 +68,11 @@ private:
     // One look at the lock file: true when opened (or made) into fd, else
     // false with stand_ and the reason set.
     bool Öffnen(int& fd, const std::string& datei);
+    // Takes the lock art on fd, waiting at most about wartezeit while a
+    // program that may write datei holds it: 0, else the reason
+    // (EWOULDBLOCK: still held). One held only by others is no obstacle:
+    // fd is then the lock file that took its place.
+    int Abwarten(int& fd, int art, const std::string& datei, std::chrono::milliseconds wartezeit);
 
     std::string pfad_;
     int fd_ = -1;

@@ -1,6 +1,7 @@
 // Who holds the flock locks on a file, and the wait for such a lock that
 // tells who stands in the way. Anyone who may read a file can lock it, so a
-// lock says nothing about writing unless its holder may write the file.
+// lock says nothing about writing unless its holder may write the file: a
+// lock held only by others stands in no one's way.
 #include "frame/Dateien.h"
 #include "frame/DateienIntern.h"
 
@@ -38,12 +39,9 @@ bool ProzessLesen(long pid, Sperrinhaber& inhaber) {
     return false;
 }
 
-// The message for a lock still held after the wait: writing where a holder
-// may write the file (or cannot be seen), else a reader's lock; the holders
-// named.
-std::string Sperrmeldung(const std::vector<Sperrinhaber>& inhaber, bool schreiber) {
-    std::string text = schreiber ? DS("die Datei wird gerade von einem anderen Programm geschrieben")
-                                 : DS("die Datei ist von einem Programm gesperrt, das sie nur lesen darf");
+// The message for a lock still held after the wait, with its holders.
+std::string Sperrmeldung(const std::vector<Sperrinhaber>& inhaber) {
+    std::string text = DS("die Datei wird gerade von einem anderen Programm geschrieben");
     std::string wer;
     for (const Sperrinhaber& i : inhaber) {
         if (!i.Bekannt) continue;
@@ -93,28 +91,31 @@ std::vector<Sperrinhaber> SperrinhaberLesen(const struct stat& st) {
     return inhaber;
 }
 
-bool Sperren(int fd, int art, const struct stat& st, bool leserÜbergehen, std::string* fehler) {
+bool HalterDürfenSchreiben(const std::vector<Sperrinhaber>& inhaber, const std::string& datei,
+                           const struct stat& st) {
+    const std::string liste = ZugriffslisteLesen(datei.c_str()).value_or("");
+    for (const Sperrinhaber& i : inhaber)
+        if (!i.Bekannt || DarfSchreiben(i.Benutzer, st, liste)) return true;
+    return inhaber.empty();
+}
+
+bool Sperren(int fd, int art, const std::string& datei, const struct stat& st, std::string* fehler) {
     const auto bis = std::chrono::steady_clock::now() + Schreibwartezeit;
-    std::optional<std::string> liste;
-    // Whether holders stand in the way: none of them may write the file
-    // (each seen) means no.
-    auto schreiber = [&](const std::vector<Sperrinhaber>& inhaber) {
-        if (!liste) liste = ZugriffslisteLesen(("/proc/self/fd/" + std::to_string(fd)).c_str()).value_or("");
-        for (const Sperrinhaber& i : inhaber)
-            if (!i.Bekannt || DarfSchreiben(i.Benutzer, st, *liste)) return true;
-        return inhaber.empty();
-    };
+    struct stat gesperrt {};
+    if (::fstat(fd, &gesperrt) != 0) gesperrt = st;
     for (int runde = 0;; ++runde) {
         if (::flock(fd, art | LOCK_NB) == 0) return true;
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) return true;
         const bool ende = std::chrono::steady_clock::now() >= bis;
         // Who holds it is looked at now and then, not at every try.
-        if (leserÜbergehen && runde % 20 == 0 && !schreiber(SperrinhaberLesen(st))) return true;
-        if (ende) {
-            const auto inhaber = SperrinhaberLesen(st);
-            melden(fehler, Sperrmeldung(inhaber, schreiber(inhaber)));
-            return false;
+        if (runde % 20 == 0 || ende) {
+            const auto inhaber = SperrinhaberLesen(gesperrt);
+            if (!HalterDürfenSchreiben(inhaber, datei, st)) return true;
+            if (ende) {
+                melden(fehler, Sperrmeldung(inhaber));
+                return false;
+            }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -109,12 +109,20 @@ enum class Speicherziel { Datei, NeuerName, Keins };
 Speicherziel FremdeÄnderungFragen(std::optional<Sperrdatei>& sperre) {
     const Projekt& p = Global::Projekt;
     if (!ProjektSperren(p.Dateiname(), sperre)) return Speicherziel::Keins;
-    if (!p.DateiFremdGeändert()) return Speicherziel::Datei;
+    std::string grund;
+    const Projekt::Dateistand stand = p.DateiFremdGeändert(&grund);
+    if (stand == Projekt::Dateistand::Gleich) return Speicherziel::Datei;
+    // A file that cannot be read now (another program writing it) may or
+    // may not have been changed: the question says what is known.
+    const std::string was =
+        stand == Projekt::Dateistand::Geändert
+            ? DS("Die Projektdatei wurde seit dem Öffnen oder dem letzten Speichern verändert, vielleicht von einer "
+                 "anderen Person.")
+            : DS("Die Projektdatei kann gerade nicht gelesen werden") + " (" + grund + "); " +
+                  DS("ob sie seit dem Öffnen oder dem letzten Speichern verändert wurde, lässt sich nicht "
+                     "feststellen.");
     const Plattform::Antwort antwort = Plattform::meldungen().Zeigen(
-        DS("Datei") + ":  " + p.Dateiname() + CRLF + CRLF +
-            DS("Die Projektdatei wurde seit dem Öffnen oder dem letzten Speichern verändert, vielleicht von einer "
-               "anderen Person.") +
-            CRLF + CRLF +
+        DS("Datei") + ":  " + p.Dateiname() + CRLF + CRLF + was + CRLF + CRLF +
             DS("Soll das Projekt unter einem anderen Namen gespeichert werden? Mit \"Ja\" bleibt die veränderte "
                "Datei erhalten, mit \"Nein\" wird sie überschrieben, mit \"Abbrechen\" wird nichts gespeichert."),
         basZIRVO3801::ProgrammTitel, Plattform::Symbol::Frage, Plattform::Knöpfe::JaNeinAbbrechen,
@@ -341,6 +349,13 @@ bool frmZIRVO3801::ProjektDateiSpeichern(const std::string& Pfad) {
     {
         Sanduhr sanduhr;
         ergebnis = Global::Projekt.ProjektSpeichern(Pfad);
+    }
+    // A colleague's file that cannot be saved keeping its owner here: the
+    // user chose another name.
+    if (ergebnis == -2) {
+        sperre.reset();
+        const std::string pfad = SpeichernUnterDialog();
+        return pfad.empty() || ProjektDateiSpeichern(pfad);
     }
     if (ergebnis != 0) return true;
     // A lock file made before its new project file takes that file's rights.

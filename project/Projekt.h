@@ -177,15 +177,21 @@ public:
     // empty one writes to the current file name. The old file is replaced
     // only by a completely written new one. 0 when written (the project then
     // bears the path as file name); -1 when not, after a message: the old
-    // file and the project's file name stay as they were.
+    // file and the project's file name stay as they were; -2 when the file
+    // cannot be saved keeping its owner (a colleague's file on a drive
+    // without user attributes) and the user answered the message's question
+    // with Yes: to be saved under another name.
     [[nodiscard]] std::int32_t ProjektSpeichern(const std::string& Dateiname);
 
-    // True when the project's file now holds something other than what this
-    // object last read from it or wrote to it: someone else saved it since
-    // (the same content written again does not count). False for a project
-    // without a file, and for a file that is no longer there (nobody's work
-    // is then overwritten by a save).
-    bool DateiFremdGeändert() const;
+    // Whether the project's file now holds something other than what this
+    // object last read from it or wrote to it: Geändert when someone else
+    // saved it since (the same content written again does not count);
+    // Unlesbar, with the reason, when it cannot be read now (another
+    // program writes it, this user may no longer read it), so that nobody
+    // can tell; Gleich for a project without a file, and for a file that is
+    // no longer there (nobody's work is then overwritten by a save).
+    enum class Dateistand { Gleich, Geändert, Unlesbar };
+    Dateistand DateiFremdGeändert(std::string* grund = nullptr) const;
 
 private:
     std::uint64_t strukturstand_ = 0;
@@ -237,7 +243,7 @@ private:
     void ZeilenSchreiben(const KollektionZeiger& Tabelle, std::string_view Zellen);
     void BauteileSchreiben();
     void EBSpeichern();
-    bool ProjektdateiSchreiben(const std::string& Pfad, const std::string& Text);
+    std::int32_t ProjektdateiSchreiben(const std::string& Pfad, const std::string& Text);
     static std::string DatumText();
 
     // Reading the file: each reader takes tokens up to the end of its object

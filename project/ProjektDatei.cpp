@@ -224,20 +224,21 @@ std::string Projekt::DokumentText(std::size_t* ersetzt) {
     return dok.SDFString();
 }
 
-bool Projekt::ProjektdateiSchreiben(const std::string& Pfad, const std::string& Text) {
+std::int32_t Projekt::ProjektdateiSchreiben(const std::string& Pfad, const std::string& Text) {
     std::string fehler;
-    bool ok = false;
+    Dateien::Nebenkopie kopie{Sdbase::MaxLänge, {}};
     if (Pfad.empty()) fehler = DS("Dateiname oder Pfad ungültig.");
-    else {
-        Dateien::Nebenkopie kopie{Sdbase::MaxLänge, {}};
-        ok = Dateien::SicherSchreiben(Pfad, Text, &fehler, &kopie);
-    }
-    if (!ok) {
-        std::string meldung = Pfad.empty() ? fehler : DS("Datei") + ":  " + Pfad + "\r\n\r\n" + fehler;
+    else if (Dateien::SicherSchreiben(Pfad, Text, &fehler, &kopie)) return 0;
+    const std::string meldung = Pfad.empty() ? fehler : DS("Datei") + ":  " + Pfad + "\r\n\r\n" + fehler;
+    if (!kopie.NurUnterAnderemNamen) {
         Plattform::meldungen().Zeigen(meldung, basZIRVO3801::ProgrammTitel, Plattform::Symbol::Fehler,
                                       Plattform::Knöpfe::OK);
+        return -1;
     }
-    return ok;
+    const Plattform::Antwort antwort = Plattform::meldungen().Zeigen(
+        meldung + "\r\n\r\n" + DS("Soll das Projekt unter einem anderen Namen gespeichert werden?"),
+        basZIRVO3801::ProgrammTitel, Plattform::Symbol::Frage, Plattform::Knöpfe::JaNein);
+    return antwort == Plattform::Antwort::Ja ? -2 : -1;
 }
 
 std::int32_t Projekt::ProjektSpeichern(const std::string& Dateiname) {
@@ -255,7 +256,7 @@ std::int32_t Projekt::ProjektSpeichern(const std::string& Dateiname) {
                                       Plattform::Knöpfe::OK);
         return -1;
     }
-    if (!ProjektdateiSchreiben(ziel, text)) return -1;
+    if (const std::int32_t ergebnis = ProjektdateiSchreiben(ziel, text); ergebnis != 0) return ergebnis;
     dateiname_ = ziel;
     dateistand_ = Dateien::Stand(text);
     // The file holds only the characters of its code page: say so rather
@@ -270,12 +271,13 @@ std::int32_t Projekt::ProjektSpeichern(const std::string& Dateiname) {
     return 0;
 }
 
-bool Projekt::DateiFremdGeändert() const {
-    if (dateiname_.empty() || !dateistand_ || !Dateien::Vorhanden(dateiname_)) return false;
+Projekt::Dateistand Projekt::DateiFremdGeändert(std::string* grund) const {
+    if (dateiname_.empty() || !dateistand_ || !Dateien::Vorhanden(dateiname_)) return Dateistand::Gleich;
     // Only the content counts: a file written anew with the same bytes (or
     // merely touched) holds nobody's work that a save would lose. A file
-    // that can no longer be read may hold anything.
+    // that cannot be read now may hold anything.
     Dateien::Nebenkopie kopie{Sdbase::MaxLänge, {}};
-    const auto inhalt = Dateien::Lesen(dateiname_, nullptr, &kopie);
-    return !inhalt || Dateien::Stand(*inhalt) != *dateistand_;
+    const auto inhalt = Dateien::Lesen(dateiname_, grund, &kopie);
+    if (!inhalt) return Dateistand::Unlesbar;
+    return Dateien::Stand(*inhalt) != *dateistand_ ? Dateistand::Geändert : Dateistand::Gleich;
 }
