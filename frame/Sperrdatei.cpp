@@ -83,9 +83,16 @@ void Angleichen(int fd, const std::string& datei) {
     }
 }
 
-// The lock file at pfad, whose lock fd only users who may not write the
-// guarded file hold (one that everyone could open, of an earlier version),
-// exchanged for a new one of this user's, whose lock this program holds:
+// Whether a file is what a lock file is: a plain file of one name that holds
+// no more than the "$" it is given (anything else under its name is never
+// exchanged).
+bool Sperrdateiartig(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_size <= 1; }
+
+// The lock file at pfad, which only users who may not write the guarded
+// file hold (one that everyone could open, of an earlier version), or which
+// this user cannot open although he may write that file (one made before he
+// could) while no one holds it, exchanged for a new one of this user's,
+// whose lock this program holds:
 // its descriptor, or -1 where the folder does not let it be exchanged. The
 // old one goes; its holders keep a lock on a file no one looks at. Should
 // a writer have taken the old one's lock in the moment before, it is put
@@ -101,8 +108,9 @@ int Austauschen(const std::string& pfad, const std::string& datei) {
         if (::write(fd, "$", 1) == 1 &&
             ::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad.c_str(), RENAME_EXCHANGE) == 0) {
             // The old one now has the new one's name.
-            if (::lstat(neu.c_str(), &alt) == 0 && ::stat(datei.c_str(), &db) == 0 &&
-                !HalterDürfenSchreiben(SperrinhaberLesen(alt), datei, db)) {
+            const auto inhaber = ::lstat(neu.c_str(), &alt) == 0 ? SperrinhaberLesen(alt) : std::vector<Sperrinhaber>{};
+            if (alt.st_nlink > 0 && ::stat(datei.c_str(), &db) == 0 &&
+                (inhaber.empty() || !HalterDürfenSchreiben(inhaber, datei, db))) {
                 ::unlink(neu.c_str());
                 Dateien::OrdnerAufDisk(Ordner(pfad));
                 return fd;
@@ -177,7 +185,8 @@ int Sperrdatei::Abwarten(int& fd, int art, const std::string& datei, std::chrono
         // Held only by users who may not write the guarded file: the lock
         // file is exchanged for one that only its writers can open.
         struct stat gesperrt {}, db {};
-        if (runde % 20 == 0 && !datei.empty() && ::fstat(fd, &gesperrt) == 0 && ::stat(datei.c_str(), &db) == 0 &&
+        if (runde % 20 == 0 && !datei.empty() && ::fstat(fd, &gesperrt) == 0 && Sperrdateiartig(gesperrt) &&
+            ::stat(datei.c_str(), &db) == 0 &&
             !HalterDürfenSchreiben(SperrinhaberLesen(gesperrt), datei, db)) {
             const int neu = Austauschen(pfad_, datei);
             if (neu >= 0) {
@@ -199,7 +208,18 @@ Sperrdatei::Sperrdatei(const std::string& pfad, bool exklusiv, const std::string
     const auto bis = Uhr::now() + warten;
     for (int versuch = 0;; ++versuch) {
         int fd = -1;
-        if (Öffnen(fd, datei)) {
+        bool offen = Öffnen(fd, datei);
+        // A lock file that this user cannot open although he may write the
+        // guarded file (one made before he could) is exchanged for one he
+        // can, while no one who may write the file holds it.
+        if (!offen && grund_ == EACCES && satz_.empty() && !datei.empty() && ::access(datei.c_str(), W_OK) == 0) {
+            struct stat sperre {}, db {};
+            if (::lstat(pfad_.c_str(), &sperre) == 0 && Sperrdateiartig(sperre) && ::stat(datei.c_str(), &db) == 0) {
+                const auto inhaber = SperrinhaberLesen(sperre);
+                if (inhaber.empty() || !HalterDürfenSchreiben(inhaber, datei, db)) offen = (fd = Austauschen(pfad_, datei)) >= 0;
+            }
+        }
+        if (offen) {
             const auto rest = std::max(std::chrono::duration_cast<std::chrono::milliseconds>(bis - Uhr::now()),
                                        std::chrono::milliseconds(0));
             const int grund = Abwarten(fd, exklusiv ? LOCK_EX : LOCK_SH, datei, rest);

@@ -146,12 +146,13 @@ mode_t Rechte(const std::string& pfad) {
     return ::stat(pfad.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
-// Under umask 077 the lock file is readable by everyone and writable by its
-// maker alone (so is an older lock file of this user, whatever bits it
-// had), so a second user of the group, or one an access-control entry lets
-// write the file, opens, reads and saves, and no one else can fill it; a
-// lock file this user cannot open is named with its owner, and the
-// database opens for reading only.
+// Under umask 077 the lock file is readable by exactly those who may write
+// the database and writable by its maker alone (so is an older lock file of
+// this user, whatever bits it had), so a second user of the group, or one
+// an access-control entry lets write the file, opens, reads and saves, no
+// one else can fill it, and no one who may only read the database can hold
+// its lock; a lock file of root's alone that a writer cannot open, and
+// that no one holds, is exchanged for one he can.
 TEST_F(BaustoffDatei, SperrdateiFuerJedenBenutzer) {
     struct Fall {
         const char* Titel;
@@ -160,9 +161,9 @@ TEST_F(BaustoffDatei, SperrdateiFuerJedenBenutzer) {
         mode_t SperreDanach;
     };
     const Fall fälle[] = {
-        {"Neue Datenbank", 0, 0, 0644}, {"Datei 0644", 0644, 0, 0644}, {"Datei 0660", 0660, 0, 0644},
-        {"Datei 0666", 0666, 0, 0644},  {"Datei 0600", 0600, 0, 0644}, {"Alte Sperrdatei 0600, Datei 0664", 0664, 0600, 0644},
-        {"Alte Sperrdatei 0666, Datei 0664", 0664, 0666, 0644},
+        {"Neue Datenbank", 0, 0, 0600}, {"Datei 0644", 0644, 0, 0600}, {"Datei 0660", 0660, 0, 0640},
+        {"Datei 0666", 0666, 0, 0644},  {"Datei 0600", 0600, 0, 0600}, {"Alte Sperrdatei 0600, Datei 0664", 0664, 0600, 0640},
+        {"Alte Sperrdatei 0666, Datei 0664", 0664, 0666, 0640},
     };
     // The umask, for as long as it lives.
     struct Umask {
@@ -199,7 +200,7 @@ TEST_F(BaustoffDatei, SperrdateiFuerJedenBenutzer) {
         Baustoff db;
         EXPECT_TRUE(db.DBOpen(datei));
     }
-    EXPECT_EQ(Rechte(teamsperre), 0644u);
+    EXPECT_EQ(Rechte(teamsperre), 0640u);
     const std::string text = AlsAndererBenutzer(
         [&] {
             Baustoff db;
@@ -211,20 +212,19 @@ TEST_F(BaustoffDatei, SperrdateiFuerJedenBenutzer) {
     EXPECT_EQ(text, "");
     EXPECT_EQ(Lesen(datei), "BAUSTOFF.DBK|1.0\r\n1|bA\r\n2|bB\r\n");
 
-    // A lock file of an older version, root's alone.
+    // A lock file of an older version, root's alone, that no one holds.
     ASSERT_TRUE(::chown(teamsperre.c_str(), 0, 0) == 0 && ::chmod(teamsperre.c_str(), 0600) == 0);
-    const std::string meldung = AlsAndererBenutzer(
+    const std::string ersetzt = AlsAndererBenutzer(
         [&] {
             Baustoff db;
-            if (!db.DBOpen(datei) || !db.NurLesen() || db.Count() != 2 || Neu(db, "C") != -1) return std::string("!");
-            return test.meldungen.Gezeigt.empty() ? std::string("!") : test.meldungen.Gezeigt[0].Text;
+            const bool offen = db.DBOpen(datei) && !db.NurLesen() && test.meldungen.Gezeigt.empty();
+            return std::string(offen && Neu(db, "C") == 3 ? "" : "!");
         },
         gruppe);
-    EXPECT_NE(meldung.find("Die Sperrdatei \"" + teamsperre +
-                           "\" (Eigentümer: root) kann nicht geöffnet werden: keine Berechtigung."),
-              std::string::npos)
-        << meldung;
-    EXPECT_EQ(Lesen(datei), "BAUSTOFF.DBK|1.0\r\n1|bA\r\n2|bB\r\n");
+    EXPECT_EQ(ersetzt, "");
+    EXPECT_EQ(Lesen(datei), "BAUSTOFF.DBK|1.0\r\n1|bA\r\n2|bB\r\n3|bC\r\n");
+    EXPECT_NE(Dateien::Besitzer(teamsperre), "root");
+    EXPECT_EQ(Rechte(teamsperre), 0640u);
 
     // Shared 0640 with the second user by an entry of its access-control
     // list alone (no group in common) by a user under umask 077: the second

@@ -28,6 +28,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const std::string Zurückgeschrieben =
+    "Ein Speichern dieser Datei durch einen Benutzer, der sie schreiben darf, wurde abgebrochen. Die Datei hat "
+    "wieder den Inhalt, den dieses Speichern als ihren Inhalt vor dem Speichern festgehalten hat. Wer gespeichert "
+    "hat und wann, lässt sich nicht belegen: Bitte prüfen Sie den Inhalt.";
+
 struct Schreiber {
     const char* Titel;
     const char* Name;
@@ -137,8 +142,7 @@ std::string ListeMitKollegen(const std::vector<uid_t>& kollegen) {
 // nobody by an access-control list, in a group folder 0775 of both. nobody
 // saves it: owner, group, mode, list and the file itself stay. nobody's
 // next save is killed midway (half its content in the file): the owner's
-// next open finds the content of the save before, whole, and is told so,
-// with the name of the colleague whose save was cut off.
+// next open finds the content of the save before, whole, and is told so.
 TEST(FremdeSpeicherung, DateiBleibtDesBesitzers) {
     std::string grund;
     const auto niemand = Testhilfe::Niemand(grund);
@@ -185,11 +189,7 @@ TEST(FremdeSpeicherung, DateiBleibtDesBesitzers) {
         });
         ASSERT_TRUE(offen);
         EXPECT_EQ(offen->substr(offen->find('\x01') + 1), gespeichert);
-        EXPECT_NE(offen->find("Der Inhalt der Datei von vor einem abgebrochenen Speichern durch " +
-                              std::string(niemand->pw_name) + " (begonnen am "),
-                  std::string::npos)
-            << *offen;
-        EXPECT_NE(offen->find("wurde zurückgeschrieben."), std::string::npos) << *offen;
+        EXPECT_NE(offen->find(Zurückgeschrieben), std::string::npos) << *offen;
         EXPECT_EQ(Merkmale(pfad), vorher);
     }
 }
@@ -327,7 +327,7 @@ TEST_F(Kollegenordner, UmbenannteDateiIstKeineKopie) {
                           "");
                 const std::string offen = Öffnen(s, pfad);
                 EXPECT_EQ(offen.substr(offen.find('\x01') + 1), vorher);
-                EXPECT_NE(offen.find("\"" + kopie + "\" (Besitzer: 4711). Sie wurde weder gelesen noch verändert"),
+                EXPECT_NE(offen.find("\"" + kopie + "\" (Besitzer: 4711). Sie wurde nicht verwendet und nicht verändert"),
                           std::string::npos)
                     << offen;
                 EXPECT_EQ(Roh(kopie), inhalt);
@@ -340,8 +340,8 @@ TEST_F(Kollegenordner, UmbenannteDateiIstKeineKopie) {
 // open makes of it: a copy that a colleague's cut-off write left (the file
 // names it) goes back, once, with a word; anything else is left as it is,
 // not read in the file's place, and named with its owner. Where the file
-// system keeps no user attributes, nothing goes back on its own: the old
-// content lies in a file of its own, and she is told so.
+// system keeps no user attributes, the colleague's save is refused, so
+// there is nothing to put back.
 TEST_F(Kollegenordner, KopieNebenDerDatei) {
     enum class Art { Gepflanzt, Link, ZuGross, Kollege, ZweiKollegen, OhneAttribute };
     struct Fall {
@@ -352,13 +352,13 @@ TEST_F(Kollegenordner, KopieNebenDerDatei) {
     };
     const Fall fälle[] = {
         {"von einem, der die Datei nicht schreiben darf", Art::Gepflanzt, 02775,
-         "(Besitzer: 4712). Sie wurde weder gelesen noch verändert: die Datei nennt sie nicht als Kopie ihres Inhalts."},
-        {"ein Link", Art::Link, 02775, "Sie wurde weder gelesen noch verändert: sie ist ein Link und keine gewöhnliche Datei."},
-        {"grösser als jede Kopie", Art::ZuGross, 02775, "Sie wurde weder gelesen noch verändert: die Datei nennt sie nicht"},
-        {"abgebrochen beim Kollegen", Art::Kollege, 02775, "wurde zurückgeschrieben."},
-        {"abgebrochen beim Kollegen, Ordner mit Sticky-Bit", Art::Kollege, 01777, "wurde zurückgeschrieben."},
+         "(Besitzer: 4712). Sie wurde nicht verwendet und nicht verändert: die Datei nennt sie nicht als Kopie ihres Inhalts."},
+        {"ein Link", Art::Link, 02775, "Sie wurde nicht verwendet und nicht verändert: sie ist ein Link und keine gewöhnliche Datei."},
+        {"grösser als jede Kopie", Art::ZuGross, 02775, "Sie wurde nicht verwendet und nicht verändert: die Datei nennt sie nicht"},
+        {"abgebrochen beim Kollegen", Art::Kollege, 02775, Zurückgeschrieben.c_str()},
+        {"abgebrochen beim Kollegen, Ordner mit Sticky-Bit", Art::Kollege, 01777, Zurückgeschrieben.c_str()},
         {"zwei Kollegen, Ordner mit Sticky-Bit", Art::ZweiKollegen, 01777, ""},
-        {"ohne Nutzerattribute", Art::OhneAttribute, 02775, "Sie können ihn dort öffnen."},
+        {"ohne Nutzerattribute", Art::OhneAttribute, 02775, ""},
     };
     const std::string liste = ListeMitKollegen({Niemand.pw_uid, Zweiter.pw_uid});
     int nummer = 0;
@@ -373,11 +373,15 @@ TEST_F(Kollegenordner, KopieNebenDerDatei) {
             ASSERT_EQ(::chown(pfad.c_str(), Besitzer.pw_uid, Eigene), 0);
             if (::setxattr(pfad.c_str(), Testhilfe::Acl, liste.data(), liste.size(), 0) != 0)
                 GTEST_SKIP() << "the file system keeps no access-control lists: " << std::strerror(errno);
+            // A lock file made before the file was shared is its maker's
+            // alone until he next takes it; in a sticky folder no one else
+            // may exchange it.
+            for (const auto& e : fs::directory_iterator(teil))
+                if (e.path().string().back() == '$') fs::remove(e.path());
             ASSERT_EQ(Als(Niemand, [&] { return s.Speichern(pfad, 2); }), "");
             std::string gespeichert = Roh(pfad);
-            auto abbrechen = [&](const passwd& wer, bool ohneAttribute) {
+            auto abbrechen = [&](const passwd& wer) {
                 EXPECT_FALSE(Als(wer, [&] {
-                    Dateien::OhneNutzerattribute = ohneAttribute;
                     Dateien::ImDateiUnterbrechung = [] { ::_exit(9); };
                     return s.Speichern(pfad, 6);
                 }));
@@ -396,20 +400,32 @@ TEST_F(Kollegenordner, KopieNebenDerDatei) {
                 fs::resize_file(gepflanzt, std::uintmax_t(1) << 30);
                 ASSERT_EQ(::chown(gepflanzt.c_str(), Niemand.pw_uid, Team), 0);
                 break;
-            case Art::Kollege: abbrechen(Niemand, false); break;
-            case Art::OhneAttribute: abbrechen(Niemand, true); break;
+            case Art::Kollege: abbrechen(Niemand); break;
+            case Art::OhneAttribute: {
+                const auto gesagt = Als(Niemand, [&] {
+                    Dateien::OhneNutzerattribute = true;
+                    Dateien::ImDateiUnterbrechung = [] { ::_exit(9); };
+                    return s.Speichern(pfad, 6);
+                });
+                ASSERT_TRUE(gesagt);
+                EXPECT_NE(gesagt->find("lässt sich auf diesem Laufwerk nicht speichern, ohne dass sie ihren Besitzer "
+                                       "verliert"),
+                          std::string::npos)
+                    << *gesagt;
+                break;
+            }
             case Art::ZweiKollegen:
                 // One colleague's (empty) file under the earlier copy's name
                 // and his cut-off save keep the other from none of his.
                 ASSERT_EQ(Als(Zweiter, [&] { return std::ofstream((teil / name).string()) ? "" : "!"; }), "");
-                abbrechen(Zweiter, false);
+                abbrechen(Zweiter);
                 for (int n = 3; n <= 4; ++n) ASSERT_EQ(Als(Niemand, [&] { return s.Speichern(pfad, n); }), "");
                 gespeichert = Roh(pfad);
                 break;
             }
             const std::string vorher = Roh(pfad);
             const bool zurück = f.Was == Art::Kollege;
-            EXPECT_EQ(vorher != gespeichert, zurück || f.Was == Art::OhneAttribute);
+            EXPECT_EQ(vorher != gespeichert, zurück);
             std::map<std::string, std::uintmax_t> kopien;
             for (const std::string& k : Dateien::Kopien(pfad))
                 kopien[k] = fs::is_symlink(fs::symlink_status(k)) ? 0 : fs::file_size(k);
@@ -420,7 +436,8 @@ TEST_F(Kollegenordner, KopieNebenDerDatei) {
             char wert[256];
             EXPECT_LT(::getxattr(pfad.c_str(), "user.zirvo.journal", wert, sizeof wert), 0);
             if (zurück) {
-                EXPECT_NE(offen.find(std::string(" durch ") + Niemand.pw_name + " (begonnen am "), std::string::npos);
+                // Nobody named: who began that save cannot be proved.
+                EXPECT_EQ(offen.find(Niemand.pw_name), std::string::npos) << offen;
                 // Gone, or emptied where the sticky folder keeps it.
                 for (const std::string& k : Dateien::Kopien(pfad)) EXPECT_EQ(fs::file_size(k), 0u) << k;
                 EXPECT_EQ(Dateien::Kopien(pfad).empty(), f.Ordner == 02775);
@@ -430,14 +447,6 @@ TEST_F(Kollegenordner, KopieNebenDerDatei) {
                     const std::string später = Roh(pfad);
                     EXPECT_EQ(Öffnen(s, pfad), "\x01" + später);
                 }
-            } else if (f.Was == Art::OhneAttribute) {
-                // Her file as it was, the old content in a file of its own.
-                const auto stelle = offen.find("Der Inhalt von vor dem Speichern liegt in \"");
-                ASSERT_NE(stelle, std::string::npos) << offen;
-                const std::string abgelegt = offen.substr(stelle + 43, offen.find('"', stelle + 43) - stelle - 43);
-                EXPECT_EQ(Roh(abgelegt), gespeichert);
-                EXPECT_NE(abgelegt.find(std::string("(vor dem Speichern von ") + Niemand.pw_name + " am "),
-                          std::string::npos);
             } else {
                 // Everything under a copy's name as it was.
                 for (const auto& [k, grösse] : kopien)
