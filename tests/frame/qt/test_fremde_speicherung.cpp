@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -461,22 +462,27 @@ TEST_F(Kollegenordner, KopieNebenDerDatei) {
 // A colleague who may only read the owner's file holds a lock on it (as
 // `flock -s` does, or an exclusive one through his read-only descriptor),
 // with or without a file under the copy's name beside it: the owner's
-// save, which replaces the file by rename, and her open go on at once. A
-// lock of a program of hers, who may write the file, still stops a save,
-// and the message names that program.
+// save, which replaces the file by rename, a save of a colleague whom an
+// entry of its list lets write it, which writes into the file itself, and
+// her open go on at once. A lock of a program of hers, who may write the
+// file, still stops a save, and the message names that program.
 TEST_F(Kollegenordner, SperreEinesLesers) {
     struct Fall {
         const char* Titel;
         bool Leser;
         int Art;
         bool Gepflanzt;
+        bool KollegeSpeichert = false;
     };
     const Fall fälle[] = {
         {"geteilte Sperre eines Lesers", true, LOCK_SH, false},
         {"exklusive Sperre eines Lesers", true, LOCK_EX, false},
         {"geteilte Sperre eines Lesers, Datei unter dem Namen einer Kopie", true, LOCK_SH, true},
+        {"geteilte Sperre eines Lesers, ein Kollege speichert", true, LOCK_SH, false, true},
+        {"exklusive Sperre eines Lesers, ein Kollege speichert", true, LOCK_EX, false, true},
         {"exklusive Sperre der Besitzerin", false, LOCK_EX, false},
     };
+    const std::string liste = Testhilfe::Zugriffsliste({{1, 6}, {2, 6, Zweiter.pw_uid}, {4, 4}, {16, 6}, {32, 4}});
     int nummer = 0;
     for (const Schreiber& s : AlleSchreiber(u)) {
         for (const Fall& f : fälle) {
@@ -488,6 +494,8 @@ TEST_F(Kollegenordner, SperreEinesLesers) {
             const std::string pfad = (teil / s.Name).string();
             ASSERT_EQ(s.Speichern(pfad, 1), "");
             ASSERT_TRUE(::chown(pfad.c_str(), Besitzer.pw_uid, Eigene) == 0 && ::chmod(pfad.c_str(), 0644) == 0);
+            if (f.KollegeSpeichert && !Testhilfe::ListeSetzen(pfad, liste).empty()) GTEST_SKIP() << "no lists";
+            const std::string vorher = Roh(pfad);
             if (f.Gepflanzt) std::ofstream((teil / ("." + std::string(s.Name) + ".~zirvo-journal")).string()) << "x";
             // The lock, held by a child until the pipe closes.
             int bereit[2], ende[2];
@@ -507,7 +515,7 @@ TEST_F(Kollegenordner, SperreEinesLesers) {
             EXPECT_EQ(::read(bereit[0], &gehalten, 1), 1);
             ::close(bereit[0]);
             EXPECT_EQ(gehalten, '1');
-            const auto gesagt = Als(Besitzer, [&] {
+            const auto gesagt = Als(f.KollegeSpeichert ? Zweiter : Besitzer, [&] {
                 const std::string gespeichert = s.Speichern(pfad, 2);
                 return gespeichert + "\x01" + (f.Leser ? s.Öffnen(pfad) : "");
             });
@@ -516,6 +524,7 @@ TEST_F(Kollegenordner, SperreEinesLesers) {
             const std::string gespeichert = gesagt->substr(0, gesagt->find('\x01'));
             if (f.Leser) {
                 EXPECT_EQ(gespeichert, "");
+                EXPECT_NE(Roh(pfad), vorher);
                 EXPECT_EQ(gesagt->find("gerade von einem anderen Programm geschrieben"), std::string::npos) << *gesagt;
             } else {
                 EXPECT_NE(gespeichert.find("die Datei wird gerade von einem anderen Programm geschrieben («"),
@@ -523,6 +532,219 @@ TEST_F(Kollegenordner, SperreEinesLesers) {
                     << gespeichert;
                 EXPECT_NE(gespeichert.find("von 4711, Prozess "), std::string::npos) << gespeichert;
             }
+        }
+    }
+}
+
+namespace {
+
+// The attribute a writer sets on a file before he writes a copy's new
+// content into it: the copy's name and the hashes of both contents.
+std::string Vermerk(const std::string& kopie, const std::string& alt, const std::string& neu) {
+    return fs::path(kopie).filename().string() + " " + Dateien::Intern::Hashwert({alt}) + " " +
+           Dateien::Intern::Hashwert({neu});
+}
+
+// The text without the test's folder (its name holds a process number).
+std::string OhnePfade(std::string text, const std::string& ordner) {
+    for (std::size_t stelle; (stelle = text.find(ordner)) != std::string::npos;) text.erase(stelle, ordner.size());
+    return text;
+}
+
+bool HatAttribut(const std::string& pfad) {
+    char wert[512];
+    return ::getxattr(pfad.c_str(), "user.zirvo.journal", wert, sizeof wert) >= 0;
+}
+
+} // namespace
+
+// A colleague who may write the owner's file (an entry of its list) puts a
+// well-formed copy beside it and names it in the file's attribute, with the
+// start of the file overwritten, as a cut-off save leaves it: made of a
+// group-writable file of hers that he filled and renamed, of a file of his
+// own dated back, or of a file that a user outside the group planted. Her
+// open puts the copy's old content back (he may write the file, so it is
+// within his rights), but the message names no one and no time, as nothing
+// proves who began that save or when; and her own file under the copy's
+// name stays.
+TEST_F(Kollegenordner, WiederherstellungNenntNiemanden) {
+    enum class Träger { IhreDatei, SeineZurückdatiert, Aussenstehender };
+    struct Fall {
+        const char* Titel;
+        Träger Wer;
+        mode_t Ordner;
+    };
+    const Fall fälle[] = {
+        {"ihre gruppenbeschreibbare Datei", Träger::IhreDatei, 02775},
+        {"seine, zurückdatiert", Träger::SeineZurückdatiert, 02775},
+        {"eines Aussenstehenden", Träger::Aussenstehender, 0777},
+    };
+    passwd aussen = Niemand;
+    aussen.pw_uid = 4712;
+    aussen.pw_gid = Eigene + 1;
+    const std::string liste = ListeMitKollegen({Niemand.pw_uid});
+    int nummer = 0;
+    for (const Schreiber& s : AlleSchreiber(u)) {
+        for (const Fall& f : fälle) {
+            SCOPED_TRACE(std::string(s.Titel) + ": " + f.Titel);
+            const fs::path teil = Ordner(ordner.pfad, std::to_string(++nummer), Team, f.Ordner);
+            u.umgebung.Konfiguration = teil.string();
+            const std::string pfad = (teil / s.Name).string(),
+                              kopie = (teil / ("." + std::string(s.Name) + ".~zirvo-journal-ANNAXX")).string();
+            ASSERT_EQ(s.Speichern(pfad, 2), "");
+            ASSERT_EQ(::chown(pfad.c_str(), Besitzer.pw_uid, Eigene), 0);
+            if (!Testhilfe::ListeSetzen(pfad, liste).empty()) GTEST_SKIP() << "no access-control lists";
+            const std::string neu = Roh(pfad);
+            const std::string alt = "Inhalt des Kollegen " + std::to_string(nummer);
+            const std::string inhalt = KopieFür(pfad, alt, neu);
+            const std::string träger = (teil / "G.zirvo9").string();
+            if (f.Wer == Träger::IhreDatei) {
+                std::ofstream(träger) << "Ihre Datei";
+                ASSERT_TRUE(::chown(träger.c_str(), Besitzer.pw_uid, Team) == 0 && ::chmod(träger.c_str(), 0664) == 0);
+            }
+            if (f.Wer == Träger::Aussenstehender) {
+                ASSERT_EQ(Testhilfe::AlsBenutzer(aussen, {}, [&] {
+                              std::ofstream(kopie, std::ios::binary) << inhalt;
+                              return std::string();
+                          }),
+                          "");
+            }
+            ASSERT_EQ(Als(Niemand,
+                          [&] {
+                              if (f.Wer != Träger::Aussenstehender) {
+                                  const std::string ziel = f.Wer == Träger::IhreDatei ? träger : kopie;
+                                  std::ofstream(ziel, std::ios::binary | std::ios::trunc) << inhalt;
+                                  if (f.Wer == Träger::IhreDatei && ::rename(träger.c_str(), kopie.c_str()) != 0)
+                                      return std::string("rename");
+                                  const timeval damals[2] = {{1551427200, 0}, {1551427200, 0}};
+                                  if (f.Wer == Träger::SeineZurückdatiert && ::utimes(kopie.c_str(), damals) != 0)
+                                      return std::string("utimes");
+                              }
+                              const std::string wert = Vermerk(kopie, alt, neu);
+                              if (::setxattr(pfad.c_str(), "user.zirvo.journal", wert.data(), wert.size(), 0) != 0)
+                                  return std::string("setxattr");
+                              std::fstream datei(pfad, std::ios::binary | std::ios::in | std::ios::out);
+                              datei.write(alt.data(), 4);
+                              return std::string();
+                          }),
+                      "");
+            const std::string offen = Öffnen(s, pfad);
+            EXPECT_EQ(offen.substr(offen.find('\x01') + 1), alt);
+            const std::string gesagt = OhnePfade(offen.substr(0, offen.find('\x01')), ordner.pfad.string());
+            EXPECT_NE(gesagt.find(Zurückgeschrieben), std::string::npos) << gesagt;
+            for (const std::string& name : {std::string("4711"), std::string(Niemand.pw_name), std::string("4712"),
+                                            std::string("2019"), std::string("begonnen")})
+                EXPECT_EQ(gesagt.find(name), std::string::npos) << name << " in " << gesagt;
+            EXPECT_FALSE(HatAttribut(pfad));
+            // Her file stays where it was put, as it was put there.
+            if (f.Wer == Träger::IhreDatei) {
+                EXPECT_EQ(Roh(kopie), inhalt);
+            }
+        }
+    }
+}
+
+// A colleague's save cut off in the middle (the file names its copy), then
+// the copy is taken away by a third user who may write the folder, or
+// something else is put under its name, or the attribute is damaged: the
+// owner is told at every open that the file may be the remains of a
+// cut-off save, and so is a colleague who may only read it; the attribute
+// stays. A file that holds the new content whole opens without a word (the
+// attribute then goes). A huge file under the copy's name is not read.
+TEST_F(Kollegenordner, GenannteKopieFehlt) {
+    enum class Danach { Gelöscht, Ersetzt, Riesig, GanzGeschrieben, VermerkKaputt };
+    struct Fall {
+        const char* Titel;
+        Danach Was;
+        bool Warnung;
+    };
+    const Fall fälle[] = {
+        {"Kopie gelöscht", Danach::Gelöscht, true},
+        {"andere Datei unter dem Namen", Danach::Ersetzt, true},
+        {"riesige Datei unter dem Namen", Danach::Riesig, true},
+        {"Datei ganz geschrieben, Kopie gelöscht", Danach::GanzGeschrieben, false},
+        {"unleserlicher Vermerk", Danach::VermerkKaputt, true},
+    };
+    const std::string warnung = "Die Datei ist vielleicht der Rest eines abgebrochenen Speicherns";
+    // The owner, the writer by name, others (the reader) may read.
+    const std::string liste =
+        Testhilfe::Zugriffsliste({{1, 6}, {2, 6, Niemand.pw_uid}, {4, 4}, {16, 6}, {32, 4}});
+    int nummer = 0;
+    for (const Schreiber& s : AlleSchreiber(u)) {
+        for (const Fall& f : fälle) {
+            SCOPED_TRACE(std::string(s.Titel) + ": " + f.Titel);
+            const fs::path teil = Ordner(ordner.pfad, std::to_string(++nummer), Team, 02775);
+            u.umgebung.Konfiguration = teil.string();
+            const std::string pfad = (teil / s.Name).string();
+            ASSERT_EQ(s.Speichern(pfad, 1), "");
+            ASSERT_EQ(::chown(pfad.c_str(), Besitzer.pw_uid, Eigene), 0);
+            if (!Testhilfe::ListeSetzen(pfad, liste).empty()) GTEST_SKIP() << "no access-control lists";
+            for (const auto& e : fs::directory_iterator(teil))
+                if (e.path().string().back() == '$') fs::remove(e.path());
+            EXPECT_FALSE(Als(Niemand, [&] {
+                Dateien::ImDateiUnterbrechung = [] { ::_exit(9); };
+                return s.Speichern(pfad, 6);
+            }));
+            const auto kopien = Dateien::Kopien(pfad);
+            ASSERT_EQ(kopien.size(), 1u);
+            const std::string kopie = kopien[0], k = Roh(kopie);
+            const auto felder = k.substr(0, k.find('\n'));
+            const std::size_t neuLänge = std::stoul(felder.substr(felder.rfind(' ', felder.size() - 131) + 1));
+            const std::string neu = k.substr(k.size() - neuLänge);
+            switch (f.Was) {
+            case Danach::Gelöscht: ASSERT_EQ(Als(Zweiter, [&] { return std::to_string(::unlink(kopie.c_str())); }), "0"); break;
+            case Danach::Ersetzt:
+                ASSERT_EQ(Als(Zweiter,
+                              [&] {
+                                  const std::string seine = (teil / "seine").string();
+                                  std::ofstream(seine) << "Etwas anderes";
+                                  return std::to_string(::rename(seine.c_str(), kopie.c_str()));
+                              }),
+                          "0");
+                break;
+            case Danach::Riesig:
+                fs::remove(kopie);
+                std::ofstream(kopie) << "ZIRVO-Kopie 3";
+                fs::resize_file(kopie, std::uintmax_t(500) << 20);
+                break;
+            case Danach::GanzGeschrieben:
+                std::ofstream(pfad, std::ios::binary | std::ios::trunc) << neu;
+                fs::remove(kopie);
+                break;
+            case Danach::VermerkKaputt:
+                fs::remove(kopie);
+                ASSERT_EQ(::setxattr(pfad.c_str(), "user.zirvo.journal", "kaputt", 6, 0), 0);
+                break;
+            }
+            const std::string vorher = Roh(pfad);
+            // Open as the owner, twice, and as the reader; what was read
+            // from the disk comes with it.
+            auto öffnen = [&](const passwd& wer) {
+                return Als(wer, [&] {
+                           // (A process that changed its user reads its own
+                           // figures only once it is dumpable again.)
+                           ::prctl(PR_SET_DUMPABLE, 1);
+                           auto gelesen = [] {
+                               std::ifstream io("/proc/self/io");
+                               std::string wort;
+                               long long wert = 0;
+                               while (io >> wort >> wert)
+                                   if (wort == "rchar:") return wert;
+                               return 0LL;
+                           };
+                           const long long vor = gelesen();
+                           const std::string gesagt = s.Öffnen(pfad);
+                           return gesagt + "\x01" + std::to_string((gelesen() - vor) >> 20);
+                       })
+                    .value_or("(Kind abgebrochen)");
+            };
+            for (const passwd* wer : {&Besitzer, &Besitzer, &Zweiter}) {
+                const std::string offen = öffnen(*wer);
+                EXPECT_EQ(offen.find(warnung) != std::string::npos, f.Warnung) << offen;
+                EXPECT_LT(std::stoll(offen.substr(offen.find('\x01') + 1)), 64) << "MiB gelesen";
+            }
+            EXPECT_EQ(Roh(pfad), vorher);
+            EXPECT_EQ(HatAttribut(pfad), f.Warnung);
         }
     }
 }
