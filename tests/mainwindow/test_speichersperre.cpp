@@ -260,3 +260,97 @@ TEST(Speichersperre, ÖffnenSagtWarumNicht) {
         EXPECT_EQ(texte, "Datei:  " + datei + "\r\n\r\nDie Datei kann nicht gelesen werden. (" + f.Grund + ")\n");
     }
 }
+
+// A user outside the group, who may not write the project, and its lock
+// file: one the program makes he cannot open at all; on a lock file of an
+// earlier version that everyone can open (in a folder without the sticky
+// bit) he holds a lock (as `flock -s` does). Neither stops the owner's or
+// the colleague's save, which goes through at once.
+TEST(Speichersperre, SperrdateiEinesAussenstehenden) {
+    basZIRVODialogSprache::SpracheSetzen();
+    const Zwei z;
+    if (!z.Da) GTEST_SKIP() << z.Grund;
+    passwd aussen = z.Kollege;
+    aussen.pw_uid = 4712;
+    aussen.pw_gid = z.Eigene + 1;
+    struct Fall {
+        const char* Titel;
+        bool Alt;        // a lock file 0644 of the colleague's, of an earlier version
+        bool SieSpeichert;
+    };
+    const Fall fälle[] = {
+        {"vom Programm angelegt, die Besitzerin speichert", false, true},
+        {"vom Programm angelegt, der Kollege speichert", false, false},
+        {"einer älteren Version, die Besitzerin speichert", true, true},
+        {"einer älteren Version, der Kollege speichert", true, false},
+    };
+    Befehlsfenster w;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.Titel);
+        const std::string datei = w.Pfad(std::string(f.Titel) + ".zirvo9"), sperre = Sperrdatei::Daneben(datei);
+        if (const std::string grund = Geteilt(w, z, datei); !grund.empty()) GTEST_SKIP() << grund;
+        ASSERT_EQ(::chmod(w.Ordner.c_str(), 0777), 0);
+        if (f.Alt) {
+            std::ofstream(sperre) << "$";
+            ASSERT_TRUE(::chown(sperre.c_str(), z.Kollege.pw_uid, z.Kollege.pw_gid) == 0 &&
+                        ::chmod(sperre.c_str(), 0644) == 0);
+        } else {
+            // Made by a save of the shared file.
+            w.F.mnuDateiSpeichern_Click();
+            ASSERT_EQ(Texte(w), "");
+        }
+        // His lock, held by a child until the pipe closes: '1' held, '0'
+        // the file cannot be opened.
+        int bereit[2], ende[2];
+        ASSERT_TRUE(::pipe(bereit) == 0 && ::pipe(ende) == 0);
+        Testhilfe::Kindprozess halter(Testhilfe::AlsBenutzerSchritt(aussen, {}, [&] {
+            ::close(ende[1]);
+            const int fd = ::open(sperre.c_str(), O_RDONLY);
+            const char gehalten = fd >= 0 && ::flock(fd, LOCK_SH) == 0 ? '1' : '0';
+            char c;
+            if (::write(bereit[1], &gehalten, 1) == 1) (void)::read(ende[0], &c, 1);
+            return std::string();
+        }));
+        ::close(bereit[1]);
+        ::close(ende[0]);
+        char gehalten = '?';
+        EXPECT_EQ(::read(bereit[0], &gehalten, 1), 1);
+        ::close(bereit[0]);
+        EXPECT_EQ(gehalten, f.Alt ? '1' : '0');
+        const passwd& wer = f.SieSpeichert ? z.Besitzerin : z.Kollege;
+        const auto gesagt = Testhilfe::AlsBenutzer(
+            wer, f.SieSpeichert ? std::vector<gid_t>{z.Eigene} : std::vector<gid_t>{}, [&w] {
+                ::alarm(60);
+                w.Tippen(w.F.txtDaBez[0], "nachher");
+                w.F.mnuDateiSpeichern_Click();
+                return Texte(w);
+            });
+        ::close(ende[1]);
+        EXPECT_EQ(gesagt, "");
+        EXPECT_EQ(GetipptIn(datei), "nachher");
+    }
+}
+
+// A program of a user who may write the project holds its lock (as a save
+// into the file itself does): the owner's save waits, and its question
+// says that the file cannot be read just now, and by whom, rather than
+// that someone has changed it.
+TEST(Speichersperre, FrageNachSperreEinesSchreibers) {
+    basZIRVODialogSprache::SpracheSetzen();
+    Befehlsfenster w;
+    const std::string datei = w.Pfad("Haus.zirvo9");
+    ASSERT_NO_FATAL_FAILURE(GespeichertDannGetippt(w, datei, "nachher"));
+    const int schreiber = ::open(datei.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(schreiber, 0);
+    ASSERT_EQ(::flock(schreiber, LOCK_EX), 0);
+    w.M.Antworten = {Antwort::Abbrechen};
+    w.F.mnuDateiSpeichern_Click();
+    ::close(schreiber);
+    const std::string texte = Texte(w);
+    EXPECT_NE(texte.find("Die Projektdatei kann gerade nicht gelesen werden (die Datei wird gerade von einem "
+                         "anderen Programm geschrieben («"),
+              std::string::npos)
+        << texte;
+    EXPECT_EQ(texte.find(Frage), std::string::npos) << texte;
+    EXPECT_EQ(GetipptIn(datei), "");
+}

@@ -19,6 +19,8 @@
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/file.h>
@@ -344,7 +346,7 @@ TEST_F(Kollegenordner, UmbenannteDateiIstKeineKopie) {
 // system keeps no user attributes, the colleague's save is refused, so
 // there is nothing to put back.
 TEST_F(Kollegenordner, KopieNebenDerDatei) {
-    enum class Art { Gepflanzt, Link, ZuGross, Kollege, ZweiKollegen, OhneAttribute };
+    enum class Art { Gepflanzt, GepflanztOhneAttribute, Rest, Link, ZuGross, Kollege, ZweiKollegen, OhneAttribute };
     struct Fall {
         const char* Titel;
         Art Was;
@@ -354,6 +356,14 @@ TEST_F(Kollegenordner, KopieNebenDerDatei) {
     const Fall fälle[] = {
         {"von einem, der die Datei nicht schreiben darf", Art::Gepflanzt, 02775,
          "(Besitzer: 4712). Sie wurde nicht verwendet und nicht verändert: die Datei nennt sie nicht als Kopie ihres Inhalts."},
+        // Her own file that he filled and renamed: nothing offers it as her
+        // content where no attribute could say whose it is.
+        {"ihre Datei, umbenannt, ohne Nutzerattribute", Art::GepflanztOhneAttribute, 02775,
+         "(Besitzer: 4711). Sie wurde nicht verwendet und nicht verändert: die Datei nennt sie nicht als Kopie ihres "
+         "Inhalts."},
+        // What a colleague's save killed before the file named its copy
+        // left: it goes, without a word, once he is gone.
+        {"Rest eines Kollegen", Art::Rest, 02775, ""},
         {"ein Link", Art::Link, 02775, "Sie wurde nicht verwendet und nicht verändert: sie ist ein Link und keine gewöhnliche Datei."},
         {"grösser als jede Kopie", Art::ZuGross, 02775, "Sie wurde nicht verwendet und nicht verändert: die Datei nennt sie nicht"},
         {"abgebrochen beim Kollegen", Art::Kollege, 02775, Zurückgeschrieben.c_str()},
@@ -391,6 +401,14 @@ TEST_F(Kollegenordner, KopieNebenDerDatei) {
             case Art::Gepflanzt:
                 std::ofstream(gepflanzt, std::ios::binary) << KopieFür(pfad, "fremd", gespeichert + "\n");
                 ASSERT_EQ(::chown(gepflanzt.c_str(), 4712, static_cast<gid_t>(-1)), 0);
+                break;
+            case Art::GepflanztOhneAttribute:
+                std::ofstream(gepflanzt, std::ios::binary) << KopieFür(pfad, "fremd", gespeichert + "\n");
+                ASSERT_EQ(::chown(gepflanzt.c_str(), Besitzer.pw_uid, Team), 0);
+                break;
+            case Art::Rest:
+                std::ofstream(gepflanzt, std::ios::binary) << KopieFür(pfad, gespeichert, "neu");
+                ASSERT_EQ(::chown(gepflanzt.c_str(), Niemand.pw_uid, Team), 0);
                 break;
             case Art::Link:
                 std::ofstream((teil / "Kopie").string(), std::ios::binary) << KopieFür(pfad, "fremd", gespeichert + "\n");
@@ -430,7 +448,8 @@ TEST_F(Kollegenordner, KopieNebenDerDatei) {
             std::map<std::string, std::uintmax_t> kopien;
             for (const std::string& k : Dateien::Kopien(pfad))
                 kopien[k] = fs::is_symlink(fs::symlink_status(k)) ? 0 : fs::file_size(k);
-            const std::string offen = Öffnen(s, pfad, f.Was == Art::OhneAttribute);
+            const std::string offen =
+                Öffnen(s, pfad, f.Was == Art::OhneAttribute || f.Was == Art::GepflanztOhneAttribute);
             if (*f.Meldung) EXPECT_NE(offen.find(f.Meldung), std::string::npos) << offen;
             else EXPECT_EQ(offen.find("Neben der Datei"), std::string::npos) << offen;
             EXPECT_EQ(offen.substr(offen.find('\x01') + 1), zurück ? gespeichert : vorher);
@@ -448,6 +467,8 @@ TEST_F(Kollegenordner, KopieNebenDerDatei) {
                     const std::string später = Roh(pfad);
                     EXPECT_EQ(Öffnen(s, pfad), "\x01" + später);
                 }
+            } else if (f.Was == Art::Rest) {
+                EXPECT_TRUE(Dateien::Kopien(pfad).empty());
             } else {
                 // Everything under a copy's name as it was.
                 for (const auto& [k, grösse] : kopien)
@@ -747,4 +768,49 @@ TEST_F(Kollegenordner, GenannteKopieFehlt) {
             EXPECT_EQ(HatAttribut(pfad), f.Warnung);
         }
     }
+}
+
+// On a file system that keeps no user attributes (ramfs here, as some
+// network drives), nothing could tie a copy to a write into the file: a
+// colleague whom the group lets write the owner's file cannot save it and
+// is told so; nothing lands in the file or beside it. The owner's own save
+// goes through.
+TEST_F(Kollegenordner, LaufwerkOhneNutzerattribute) {
+    const fs::path laufwerk = ordner.pfad / "ramfs";
+    fs::create_directory(laufwerk);
+    Testhilfe::Kindprozess kind([&]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("zirvo", laufwerk.c_str(), "ramfs", 0, nullptr) != 0)
+            return std::string("-") + std::strerror(errno);
+        if (::chown(laufwerk.c_str(), 0, Team) != 0 || ::chmod(laufwerk.c_str(), 02775) != 0) return "-chown";
+        u.umgebung.Konfiguration = laufwerk.string();
+        std::string bericht;
+        for (const Schreiber& s : AlleSchreiber(u)) {
+            const std::string pfad = (laufwerk / s.Name).string();
+            if (!s.Speichern(pfad, 1).empty() || ::chown(pfad.c_str(), Besitzer.pw_uid, Team) != 0 ||
+                ::chmod(pfad.c_str(), 0664) != 0)
+                return std::string("-") + s.Titel + " nicht angelegt";
+            const std::string vorher = Roh(pfad);
+            const auto gesagt = Als(Niemand, [&] { return s.Speichern(pfad, 2); }).value_or("(abgebrochen)");
+            const bool verändert = Roh(pfad) != vorher;
+            std::string daneben;
+            for (const auto& e : fs::directory_iterator(laufwerk))
+                if (e.path().filename().string().find("~zirvo-") != std::string::npos) daneben += " " + e.path().filename().string();
+            const auto eigene = Als(Besitzer, [&] { return s.Speichern(pfad, 3); }).value_or("(abgebrochen)");
+            bericht += std::string(s.Titel) + ": " +
+                       (gesagt.find("lässt sich auf diesem Laufwerk nicht speichern, ohne dass sie ihren Besitzer "
+                                    "verliert") != std::string::npos
+                            ? "abgelehnt"
+                            : gesagt) +
+                       (verändert ? ", verändert" : "") + (daneben.empty() ? "" : ", daneben:" + daneben) +
+                       (eigene.empty() && Roh(pfad) != vorher ? ", ihres gespeichert" : ", ihres nicht: " + eigene) +
+                       "\n";
+        }
+        return bericht;
+    });
+    const auto bericht = kind.Ergebnis();
+    ASSERT_TRUE(bericht);
+    if (bericht->starts_with("-")) GTEST_SKIP() << "no ramfs here: " << bericht->substr(1);
+    EXPECT_EQ(*bericht, "Projektdatei: abgelehnt, ihres gespeichert\nBaustoff-Datenbank: abgelehnt, ihres gespeichert\n"
+                        "Einstellungen: abgelehnt, ihres gespeichert\nPDF: abgelehnt, ihres gespeichert\n");
 }
