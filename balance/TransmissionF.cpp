@@ -46,6 +46,21 @@ bool frmZIRVO3801::BerechnenQtF() {
     Eingabefehler.Beginnen(zone, basZIRVOFehler::TabelleF);
     SummenLeeren(TabelleF);
 
+    // The shading factors' tool tips of the rows the step does not reach
+    // (all of them when it stops before the first) are emptied however it
+    // ends: no row keeps the factors of an earlier computation, of another
+    // zone or of another project.
+    struct OhneTipps {
+        frmZIRVO3801& f;
+        int ab = 0;
+        ~OhneTipps() {
+            for (int r = ab; r < f.txtFFS1.Anzahl() && r < f.txtFFS23.Anzahl(); ++r) {
+                f.txtFFS1[r].setToolTipText({});
+                f.txtFFS23[r].setToolTipText({});
+            }
+        }
+    } ohneTipps{*this};
+
     const double EBF = P.Zone__Energiebezugsfläche();
     const double Ti = P.Zone__RaumtemperaturKorr();
     const double VTF = P.Zone__VorlauftemperaturF();
@@ -67,6 +82,7 @@ bool frmZIRVO3801::BerechnenQtF() {
     const Feldformat formatU = FeldformatLesen(txtFU[0].Name), formatG = FeldformatLesen(txtFg[0].Name),
                      formatFF = FeldformatLesen(txtFFF[0].Name);
     for (int i = 0; i < zeilen; ++i) {
+        ohneTipps.ab = i + 1;
         std::array<double, 12> verluste{}, gewinne{};
         // The shading factors' tool tips, given to the cells when the row is
         // done: empty but for a window or door that gets as far as its factors.

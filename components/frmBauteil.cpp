@@ -9,6 +9,7 @@
 #include "frame/basZIRVO3801.h"
 #include "frame/basZIRVODialogSprache.h"
 #include "frame/basZIRVO_Format.h"
+#include "mainwindow/frmZIRVO3801.h"
 #include "project/ProjektGlobal.h"
 
 namespace {
@@ -253,12 +254,15 @@ void frmBauteil::EingabeAbschliessen() {
 void frmBauteil::ElementSpeichern() {
     if (!geladen_) return;
     EingabeAbschliessen();
+    const std::uint64_t vorher = Global::Projekt.Projektwertestand();
     switch (Seitenart) {
     case 0: BauteilSpeichern(); break;
     case 1: FensterSpeichern(); break;
     case 2: WärmebrückeSpeichern(); break;
     default: break;
     }
+    // An item that changed is shown as it is now wherever it is shown.
+    if (Global::Projekt.Projektwertestand() != vorher) Global::frmZIRVO3801.ElementGeändert();
 }
 
 void frmBauteil::ElementLaden(const KollektionZeiger& quelle) {

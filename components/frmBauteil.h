@@ -7,7 +7,9 @@
 // The item shown is written into the project whenever the editor loses the
 // activation, switches item or page, prints or closes, and whenever the
 // main window saves the project (ElementSpeichern), so the main window's
-// pick list, the calculations and the saved file always see what was typed.
+// pick list, the calculations and the saved file always see what was typed;
+// an item that changed is shown at once as it is now in the envelope tables
+// on screen and in the single-component proof (frmZIRVO3801.ElementGeändert).
 // Copy and delete change only the fields; the project follows at the next
 // store. A component's U-value is computed from its surface resistances and
 // layers when a field that carries the recompute mark is left; layers are

@@ -38,7 +38,7 @@ constexpr Fensterhilfe Fenstertabelle[] = {
     {"frmEnergien", 4010},
     {"frmFlächen", 4010},
     {"frmBauteilVerluste", 4010},
-    {"frmWärmeleistungsbedarf", 0},
+    {"frmWärmeleistungsbedarf", 3070},
     {"frmTabellenRechner", 0},
     {"frmNachweis3801", 6010},
     {"frmNachweisEB", 6110},

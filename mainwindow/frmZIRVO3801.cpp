@@ -405,6 +405,18 @@ bool frmZIRVO3801::TabelleBerechnen(std::int16_t t) {
     return fehler;
 }
 
+void frmZIRVO3801::ElementGeändert() {
+    if (Global::Projekt.Exist()) {
+        const basZIRVOFehler::EingabefehlerDaten fehler = Eingabefehler;
+        // A row takes its item's U (g, FF, designation) when its table is
+        // computed; a table shown in both panes once.
+        for (std::size_t p = 0; p < PaneTabelle.size(); ++p)
+            if (p == 0 || PaneTabelle[p] != PaneTabelle[0]) TabelleBerechnen(PaneTabelle[p]);
+        Eingabefehler = fehler;
+    }
+    if (NachweisEBNachrechnen) NachweisEBNachrechnen();
+}
+
 void frmZIRVO3801::SummenHinweisen(std::int16_t t, bool fehler) {
     std::string& hinweis = summenhinweise_[static_cast<std::size_t>(t)];
     // Without a project there are no totals to miss: the emptied tables of

@@ -144,6 +144,11 @@ public:
     // When a table on screen cannot be computed, its totals are empty and
     // the status bar says why; the note goes once the totals are back.
     bool TabelleBerechnen(std::int16_t t);
+    // The component editor stored an item that changed: the tables on
+    // screen take the values of the items their rows name and compute again
+    // (cells, totals), as leaving a cell does, and the single-component
+    // proof runs its rules while it is shown. The pending input error stays.
+    void ElementGeändert();
     // Empties the total labels of table t. Every computation of a table
     // starts with it, so a label never shows a figure of other rows (another
     // zone, a former project) when the computation stops at an input error.
@@ -309,6 +314,7 @@ public:
     std::function<void()> NachweisEBAnzeigen;          // single-component proof, modeless
     std::function<void()> NachweisEBEinlesen;          // loads the single-component proof data
     std::function<void()> NachweisEBSpeichern;         // stores it before the project is saved
+    std::function<void()> NachweisEBNachrechnen;       // its rules again, while it is shown
     std::function<void()> BaustoffeAnzeigen;           // material database, modal
     std::function<void()> DruckenAnzeigen;             // print dialog, modal
     std::function<void()> DruckIniAnzeigen;            // printer settings, modal

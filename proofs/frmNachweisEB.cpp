@@ -171,6 +171,13 @@ void frmNachweisEB::Form_Activate() {
     lblKlimastation.setCaption(Global::Projekt.PGetStr("KlSt"));
     lblJMT.setCaption(Anzeigezahl::Festkomma(Global::Projekt.PGetNum("JMT"), 1));
     cmdDrucken.setEnabled(static_cast<bool>(DruckenAnzeigen));
+    // An item may have changed since the rules last ran (the component
+    // editor, while the window was hidden or behind it).
+    StillPrüfen();
+}
+
+void frmNachweisEB::Nachrechnen() {
+    if (geladen_ && Visible) StillPrüfen();
 }
 
 bool frmNachweisEB::Form_QueryUnload(std::int16_t UnloadMode) {
@@ -239,6 +246,13 @@ bool frmNachweisEB::TeilPrüfen(std::int16_t Art) {
     if (Art == 1) return BauteileNachweisen();
     if (Art == 2) return WärmebrückenNachweisen();
     return false;
+}
+
+void frmNachweisEB::StillPrüfen() {
+    const basZIRVOFehler::EingabefehlerDaten fehler = Eingabefehler;
+    TeilPrüfen(1);
+    TeilPrüfen(2);
+    Eingabefehler = fehler;
 }
 
 bool frmNachweisEB::TabellePrüfen() {

@@ -7,7 +7,9 @@
 //
 // The window lives for the whole run: the start loads it hidden and builds
 // its two grids; the main window hands it every project it shows (Einlesen)
-// and opens it modeless from the Nachweis menu. Its rows and settings belong
+// and opens it modeless from the Nachweis menu. Whenever it is shown, its
+// rows show the rules' result for the items as they are then, also after an
+// item was changed in the component editor. Its rows and settings belong
 // to the project ("EB-EBF", "EB-Anf", "EB-WBN", the row lists "EBBt" and
 // "EBWb"): the window stores them when it is closed or prints, and before
 // every save of the project while it is open (VorDemSpeichern).
@@ -112,6 +114,9 @@ public:
     // Before the project is saved: while the window is open its rows are
     // stored into the project (closed, it stored them when it closed).
     void VorDemSpeichern();
+    // An item of the project changed (the component editor stored it):
+    // while the window is shown its rows take it as it is now.
+    void Nachrechnen();
 
     // --- the rules: True when a row is faulty (the error is in Eingabefehler) ---
     bool BauteileNachweisen();
@@ -122,6 +127,8 @@ public:
     // Loads the window (once) and builds its grids when nothing did yet.
     void Laden();
     bool Geladen() const { return geladen_; }
+    // Each time the window becomes active: the station labels follow the
+    // project, and the rows the items (StillPrüfen).
     void Form_Activate();
     // True: the unload is cancelled (the close box, UnloadMode 0, stores the
     // proof and hides the window). Any other unload goes ahead.
@@ -232,6 +239,10 @@ private:
     void FeldformateSetzen();
     void BeschriftungenSetzen();
     void FehlerAnzeigen();
+    // Both passes, as after loading: the rows show the rules' result for
+    // the items as they are; a fault is not shown and the pending input
+    // error stays as it was.
+    void StillPrüfen();
     void EintragÜbernehmen();
     void CodeListeFüllen();
     void ZelleFokussieren(TextBox& Zelle);

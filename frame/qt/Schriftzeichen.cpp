@@ -35,9 +35,16 @@ bool AufrechtRegulär(const QString& familie) {
 char32_t Fehlendes(const QFont& f, std::u32string_view zeichen) {
     const QRawFont roh = Eigen(f);
     if (!roh.isValid()) return zeichen.empty() ? 0 : zeichen.front();
-    const bool symbol = QFontDatabase::writingSystems(roh.familyName()).contains(QFontDatabase::Symbol);
+    return Fehlendes(
+        zeichen, [&roh](char32_t z) { return roh.supportsCharacter(static_cast<uint>(z)); },
+        QFontDatabase::writingSystems(roh.familyName()));
+}
+
+char32_t Fehlendes(std::u32string_view zeichen, const std::function<bool(char32_t)>& hat,
+                   const QList<QFontDatabase::WritingSystem>& schriften) {
+    const bool symbol = schriften.contains(QFontDatabase::Symbol) && schriften.contains(QFontDatabase::Latin);
     for (const char32_t z : zeichen) {
-        if (!roh.supportsCharacter(static_cast<uint>(z))) return z;
+        if (!hat(z)) return z;
         // A symbol face answers for Latin letters with signs of its own.
         if (symbol && z < 0x250 && QChar::isLetter(static_cast<uint>(z))) return z;
     }

@@ -9,8 +9,11 @@
 #pragma once
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <string_view>
 
 namespace QtSchriftzeichen {
@@ -18,6 +21,17 @@ namespace QtSchriftzeichen {
 // The first character of zeichen that the face f resolves to does not draw
 // with a glyph of its own; 0 when it draws them all.
 char32_t Fehlendes(const QFont& f, std::u32string_view zeichen);
+
+// The same by what is known of a face: whether its character map has a
+// character, and the writing systems its family is read under. A symbol
+// face of the PostScript kind comes as Type 1 files, whose signs give no
+// language (Qt's "Symbol", which is also "Other"), and as an OpenType file
+// that puts the same signs at the places of Latin letters (Latin): a family
+// read under both lacks every Latin letter. A face read under no Latin
+// language at all (a mathematical face with letters of its own but no
+// umlauts) lacks what its map lacks.
+char32_t Fehlendes(std::u32string_view zeichen, const std::function<bool(char32_t)>& hat,
+                   const QList<QFontDatabase::WritingSystem>& schriften);
 
 // The same for a family as the print font has it, upright or bold.
 char32_t Fehlendes(const QString& familie, std::u32string_view zeichen);

@@ -428,6 +428,50 @@ TEST(TransmissionF, MeldungenAufIhrerZelle) {
     erwarteFehler("Unkorrekte Vorlauftemperatur für Heizkörper vor Fenster.", &f.txtFH[0]);
 }
 
+// Whichever way the step ends, the shading factors' tool tips of the rows
+// show what it computed: a window row it got through shows its factors,
+// every row it did not reach none, whatever they showed before (another
+// zone's or another project's factors).
+TEST(TransmissionF, VerschattungstippsNurWoGerechnet) {
+    Zonenprojekt z;
+    auto& f = z.F;
+    const std::string fS1 = " fS1 = 0.960 ", fS23 = " fS2 = 0.910  |  fS3 = 1.000 ";
+    struct Fall {
+        const char* was;
+        std::function<void()> vorher;
+        std::vector<std::string> zeile1; // row 1 beside the window in row 0
+        int gerechnet;                   // rows up to this one show their factors
+    };
+    const Fall fälle[] = {
+        {"no EBF", [] {}, {}, -1},
+        {"no climate station", [&] { Global::Klimastation_MB2028.KlimastationEinlesen(""); }, {}, -1},
+        {"a broken formula in row 1", [&] { z.EBFSetzen(100); }, {"F", "{1/0}", "", "", "1.0", "", "S"}, 0},
+        {"a bad code in row 1", [&] { z.EBFSetzen(100); }, {"X", "", "10", "", "1.0", "", "S"}, 0},
+        {"no orientation in row 1", [&] { z.EBFSetzen(100); }, {"F", "", "10", "", "1.0", "", "", "", "0.5"}, 0},
+        {"every row", [&] { z.EBFSetzen(100); }, {"F", "", "10", "", "1.0", "", "S", "", "0.5", "0.7", "10", "30"}, 1},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        z.TabellenLeeren();
+        z.P.ZSetNum(0, "EBF");
+        Global::Klimastation_MB2028.KlimastationEinlesen(Zonenprojekt::Station);
+        fall.vorher();
+        for (int r = 0; r < f.txtFFS1.Anzahl(); ++r) {
+            f.txtFFS1[r].setToolTipText(" fS1 = 0.500 ");
+            f.txtFFS23[r].setToolTipText(" fS2 = 0.500  |  fS3 = 0.500 ");
+        }
+        z.Zeile(F, 0, {"F", "", "10", "", "1.0", "", "S", "", "0.5", "0.7", "10", "30"});
+        z.Zeile(F, 1, fall.zeile1);
+        EXPECT_EQ(f.BerechnenQtF(), fall.gerechnet < 1);
+        for (int r = 0; r < f.txtFFS1.Anzahl(); ++r) {
+            SCOPED_TRACE("row " + std::to_string(r));
+            EXPECT_EQ(f.txtFFS1[r].ToolTipText(), r <= fall.gerechnet ? fS1 : "");
+            EXPECT_EQ(f.txtFFS23[r].ToolTipText(), r <= fall.gerechnet ? fS23 : "");
+        }
+    }
+    Global::Klimastation_MB2028.KlimastationEinlesen(Zonenprojekt::Station);
+}
+
 TEST(TransmissionF, NamenDerStrahlungsverteilungen) {
     Testhilfe::Testumgebung umgebung;
     EXPECT_EQ(basZIRVOMeteo::StrahlungsverteilungText(0), "Gemäss SIA 381/2 (Ausgabe 1988)");

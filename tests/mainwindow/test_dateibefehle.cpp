@@ -745,3 +745,38 @@ TEST(Menübefehle, InfoboxenUndOptionen) {
     frmOptionen::Anzeigen = alt;
     f.sbrStatusbar.setVisible(true);
 }
+
+// A project's shading factors go with it: once File > New (not saved) or
+// File > Close has put it away, no fS cell of the window table carries one
+// of its factors as a tool tip.
+TEST(Dateibefehle, VerschattungstippsGehenMitDemProjekt) {
+    Befehlsfenster w;
+    auto& f = w.F;
+    const std::string datei = w.Pfad("MehrereZonen.zirvo9");
+    std::filesystem::copy_file(std::string(ZIRVO_TESTDATEN) + "/projects/MehrereZonen.zirvo9", datei);
+    const auto tipps = [&f] {
+        std::vector<std::string> t;
+        for (int r = 0; r < f.txtFFS1.Anzahl(); ++r)
+            for (const TextBox* z : {&f.txtFFS1[r], &f.txtFFS23[r]})
+                if (!z->ToolTipText().empty()) t.push_back(std::to_string(r) + ":" + z->ToolTipText());
+        return t;
+    };
+    const std::pair<const char*, std::function<void()>> wege[] = {
+        {"Datei > Neu", [&f] { f.mnuDateiNeu_Click(); }},
+        {"Datei > Schliessen", [&f] { f.mnuDateiSchliessen_Click(); }},
+    };
+    for (const auto& [was, weg] : wege) {
+        SCOPED_TRACE(was);
+        if (Global::Projekt.Exist()) w.M.Antworten.push_back(Antwort::Nein);
+        w.D.Antworten.push_back(datei);
+        f.mnuDateiÖffnen_Click();
+        ASSERT_EQ(Global::Projekt.Dateiname(), datei);
+        f.MenüsAktivieren();
+        f.mnuZoneF_Click();
+        ASSERT_EQ(f.PaneTabelle[static_cast<std::size_t>(f.AktivePane)], TabelleF);
+        EXPECT_NE(tipps(), std::vector<std::string>{}) << "the project's windows show their factors";
+        w.M.Antworten.push_back(Antwort::Nein);
+        weg();
+        EXPECT_EQ(tipps(), std::vector<std::string>{});
+    }
+}

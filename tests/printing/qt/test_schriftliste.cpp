@@ -66,6 +66,37 @@ TEST(Schriftliste, JedeFamilieEinmalUndNurWasDruckt) {
     }
 }
 
+// The first character of the reports that a face does not draw as itself,
+// as the set-up dialog names it, for faces recorded as fontconfig and their
+// character maps show them (so the test needs none of them installed): the
+// writing systems Qt reads the family under, and what its map lacks of the
+// reports' characters. A symbol face lacks its first letter; any other face
+// what its map really lacks, also one read under no Latin language.
+TEST(Schriftliste, ErstesFehlendesZeichen) {
+    using S = QFontDatabase::WritingSystem;
+    const std::u32string umlaute = U"ÄÖÜäöüàâçéèêëîïôùûìò²³°·…–«»";
+    struct Fall {
+        const char* schrift;
+        QList<S> schriften;
+        std::u32string lücken;
+        char32_t erstes; // 0: it draws them all
+    } fälle[] = {
+        // Letters and signs of its own, no umlauts, no language of Qt's.
+        {"Noto Sans Math", {S::Symbol}, umlaute, U'Ä'},
+        {"Standard Symbols PS", {S::Latin, S::Symbol}, U"…–", U'A'},
+        {"D050000L", {S::Latin, S::Symbol}, U"…–", U'A'},
+        {"DejaVu Sans", {S::Latin, S::Greek, S::Cyrillic, S::Vietnamese}, U"", 0},
+        {"Caladea", {S::Latin, S::Vietnamese}, U"", 0},
+        {"Ohne Hochzahl", {S::Latin}, U"²³", U'²'},
+        {"Ohne Sprache, alle Zeichen", {S::Symbol}, U"", 0},
+    };
+    for (const Fall& c : fälle) {
+        SCOPED_TRACE(c.schrift);
+        const auto hat = [&](char32_t z) { return c.lücken.find(z) == std::u32string::npos; };
+        EXPECT_EQ(QtSchriftzeichen::Fehlendes(Druckzeichen::Zeichen(), hat, c.schriften), c.erstes);
+    }
+}
+
 // Typed into the family field and Enter, as the user does: the family the
 // set-up dialog then shows.
 TEST(Schriftliste, GetippteFamilieBleibt) {
