@@ -9,17 +9,18 @@
 // opened for writing where the user may, else for reading, and one this
 // user makes (or owns) can be opened by exactly the users who may write the
 // guarded file (by the bits of its group and others, and by name in its
-// access-control list), with the group of the guarded file, and is
-// writable by this user alone. A lock held only by users who may not write
-// the guarded file (on a lock file of an earlier version that everyone
-// could open) is no obstacle: that lock file is exchanged for a new one
-// where the folder allows it. A lock file is never made anew over what
-// lies under its
-// name: a link, FIFO, device, socket or folder there, a second name of
-// another file, or a file this user cannot open, stands in the way and is
-// named (Hindernis) with its owner;
-// nor is it ever removed but for such an exchange, and a lock taken on a file that has meanwhile
-// lost the name is given up and taken again on the file that has it.
+// access-control list), has the group of the guarded file, and is writable
+// by this user alone. A lock held only by users who may not write the
+// guarded file (on a lock file of an earlier version that everyone could
+// open), or a lock file that this user cannot open although he may write
+// the guarded file while no one holds it, is no obstacle: the lock file is
+// exchanged for a new one where the folder allows it. Otherwise a lock
+// file is never made anew over what lies under its name: a link, FIFO,
+// device, socket or folder there, a second name of another file, or a file
+// this user cannot open, stands in the way and is named (Hindernis) with
+// its owner; nor is it ever removed, and a lock taken on a file that has
+// meanwhile lost the name is given up and taken again on the file that has
+// it.
 #pragma once
 
 #include <chrono>
