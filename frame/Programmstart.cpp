@@ -10,6 +10,10 @@
 
 #include <filesystem>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Programmstart {
 
 std::string Befehlszeile(int argc, const char* const* argv) {
@@ -33,6 +37,13 @@ std::string BefehlszeilenProjekt(const std::string& befehlszeile) {
         if (!ec) pfad = absolut.lexically_normal().string();
     }
     return pfad;
+}
+
+void SpeicherBehalten() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
 }
 
 } // namespace Programmstart

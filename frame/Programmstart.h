@@ -82,6 +82,14 @@ std::string Befehlszeile(int argc, const char* const* argv);
 // project is named.
 std::string BefehlszeilenProjekt(const std::string& befehlszeile);
 
+// Memory the program frees stays with it for its next use, up to 64 MiB,
+// and blocks up to 32 MiB come from that memory: a printout takes and
+// frees buffers of some megabytes for each page (Qt's PDF engine), which
+// the C library would otherwise hand back to the system and take again,
+// page by page, with the kernel clearing every page anew. Called once at
+// the start; nothing where the C library is not GNU's.
+void SpeicherBehalten();
+
 } // namespace Programmstart
 
 namespace basZIRVO3801 {

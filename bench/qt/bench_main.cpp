@@ -1,6 +1,7 @@
 // The benchmark program with the Qt side: one application object for the
 // printing figures, made before the first benchmark and ended before main
 // returns, so no Qt object outlives Qt's own data at exit.
+#include "frame/Programmstart.h"
 #include "frame/qt/Druckschriften.h"
 #include "frame/qt/QtStart.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program's memory as at its start.
+    Programmstart::SpeicherBehalten();
     QtStart::LaufzeitordnerSetzen();
     int qtArgc = 1;
     char name[] = "zirvo_bench";

@@ -160,7 +160,7 @@ std::unique_ptr<QtDruckfläche> QtDruckfläche::System(const QString& name, QStr
     f->SeiteEinrichten();
     p.setCreator("ZIRVO 380/1");
     f->angaben_ = {name.toStdString(), info.makeAndModel().toStdString(), info.location().toStdString()};
-    f->schrift_ = Druckfont({"Arial", 9, false});
+    f->Schrift({"Arial", 9, false});
     // A queue that refuses jobs would take this one without a word and
     // drop it. Asked last: the answer leaves CUPS's last error clear, so
     // that what Beenden reads is the answer to the job itself.
@@ -219,7 +219,7 @@ std::unique_ptr<QtDruckfläche> QtDruckfläche::Messung() {
     f->gerät_ = &w;
     f->SeiteEinrichten();
     f->angaben_ = {Plattform::PdfDrucker, "Qt PDF", ""};
-    f->schrift_ = Druckfont({"Arial", 9, false});
+    f->Schrift({"Arial", 9, false});
     return f;
 }
 
@@ -284,23 +284,32 @@ QPointF QtDruckfläche::Punkt(double x, double y) const {
     return {(x - x1_) * PapierBreite() * p / (x2_ - x1_), (y - y1_) * PapierHöhe() * p / (y2_ - y1_)};
 }
 
-void QtDruckfläche::Schrift(const Plattform::Druckschrift& schrift) { schrift_ = Druckfont(schrift); }
+void QtDruckfläche::Schrift(const Plattform::Druckschrift& schrift) {
+    if (schrift_ < schriften_.size() && schriften_[schrift_].schrift == schrift) return;
+    for (std::size_t i = 0; i < schriften_.size(); ++i)
+        if (schriften_[i].schrift == schrift) {
+            schrift_ = i;
+            return;
+        }
+    const QFont font = Druckfont(schrift);
+    const QFont gerätefont(font, gerät_);
+    schriften_.push_back({schrift, font, gerätefont, QFontMetricsF(gerätefont, gerät_)});
+    schrift_ = schriften_.size() - 1;
+}
 
-std::string QtDruckfläche::GefundeneSchrift() const { return QFontInfo(schrift_).family().toStdString(); }
+std::string QtDruckfläche::GefundeneSchrift() const {
+    return QFontInfo(schriften_[schrift_].font).family().toStdString();
+}
 
 double QtDruckfläche::Textbreite(std::string_view text) const {
-    QFontMetricsF m(schrift_, gerät_);
-    return m.horizontalAdvance(Q(text)) / PunkteJeCm();
+    return schriften_[schrift_].masse.horizontalAdvance(Q(text)) / PunkteJeCm();
 }
 
 char32_t QtDruckfläche::FehlendesZeichen(std::u32string_view zeichen) const {
-    return QtSchriftzeichen::Fehlendes(schrift_, zeichen);
+    return QtSchriftzeichen::Fehlendes(schriften_[schrift_].font, zeichen);
 }
 
-double QtDruckfläche::Zeilenhöhe() const {
-    QFontMetricsF m(schrift_, gerät_);
-    return m.height() / PunkteJeCm();
-}
+double QtDruckfläche::Zeilenhöhe() const { return schriften_[schrift_].masse.height() / PunkteJeCm(); }
 
 bool QtDruckfläche::Malen() {
     if (fehler_ || beendet_) return false;
@@ -316,11 +325,14 @@ bool QtDruckfläche::Malen() {
 
 void QtDruckfläche::Text(double x, double y, std::string_view text) {
     if (text.empty() || !Malen()) return;
-    maler_.setFont(schrift_);
+    const Satzschrift& s = schriften_[schrift_];
+    if (malerschrift_ != schrift_) {
+        maler_.setFont(s.gerätefont);
+        malerschrift_ = schrift_;
+    }
     maler_.setPen(Qt::black);
-    QFontMetricsF m(schrift_, gerät_);
     const QPointF p = Punkt(x, y);
-    maler_.drawText(QPointF(p.x(), p.y() + m.ascent()), Q(text));
+    maler_.drawText(QPointF(p.x(), p.y() + s.masse.ascent()), Q(text));
 }
 
 QPen QtDruckfläche::Stift(double breite, Plattform::Druckfarbe farbe) const {

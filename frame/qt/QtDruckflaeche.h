@@ -30,10 +30,14 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -78,6 +82,10 @@ public:
     void Rechteck(double x1, double y1, double x2, double y2, double breite, Plattform::Druckfarbe farbe) override;
     void Fläche(double x1, double y1, double x2, double y2, Plattform::Druckfarbe farbe) override;
 
+    // The font texts are drawn and measured in now: the one set up when
+    // that font was first set on this surface, at the device's resolution.
+    const QFont& Malschrift() const { return schriften_[schrift_].gerätefont; }
+
     int Seitennummer() const override { return seite_; }
     void NeueSeite() override;
     void NeuesExemplar() override;
@@ -93,7 +101,19 @@ private:
     bool begonnen_ = false;
     bool fehler_ = false;
     bool beendet_ = false;
-    QFont schrift_;
+    // Every font set on this surface, as asked for (Druckfont) and as the
+    // device draws and measures it: a font set again is the one Qt has
+    // already found the faces of, and the painter is given a font only
+    // when it changes.
+    struct Satzschrift {
+        Plattform::Druckschrift schrift;
+        QFont font;          // Druckfont(schrift)
+        QFont gerätefont;    // font at the device's resolution
+        QFontMetricsF masse; // of gerätefont on the device
+    };
+    std::vector<Satzschrift> schriften_;
+    std::size_t schrift_ = 0;             // the font in use
+    std::size_t malerschrift_ = SIZE_MAX; // the font the painter has, none yet
     double x1_ = 0, y1_ = 0, x2_ = 21, y2_ = 29.7;
     int seite_ = 1;   // page number within the copy
     int blätter_ = 1; // pages of the document

@@ -8,10 +8,13 @@
 #include "frame/frmZIRVO3801Start.h"
 #include "tests/support/Testplattform.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -276,4 +279,48 @@ TEST_F(StartTest, Startzähler) {
     basZIRVO3801::ZahlLabelAktualisieren();
     EXPECT_EQ(z.Caption(), "1");
     z.setCaption("");
+}
+
+// Memory freed stays with the program for its next use: a printout takes
+// two buffers of some megabytes for each page and frees them again, and
+// from the third page on the pages of memory they use are none the kernel
+// had to hand out anew (a minor page fault each). Run in a child process,
+// whose memory is the program's alone, with the call as at the start.
+TEST(Programmstart, SpeicherBleibtFuerDieNaechsteSeite) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer has a memory manager of its own";
+#endif
+    constexpr std::size_t MiB = 1024 * 1024, seite = 4096;
+    for (const std::size_t grösse : {1 * MiB, 10 * MiB, 30 * MiB}) {
+        SCOPED_TRACE(std::to_string(grösse / MiB) + " MiB");
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            Programmstart::SpeicherBehalten();
+            const auto seiteDrucken = [&] {
+                volatile char* a = static_cast<char*>(std::malloc(grösse));
+                volatile char* b = static_cast<char*>(std::malloc(grösse));
+                if (!a || !b) ::_exit(2);
+                for (std::size_t i = 0; i < grösse; i += seite) {
+                    a[i] = 1;
+                    b[i] = 1;
+                }
+                std::free(const_cast<char*>(a));
+                std::free(const_cast<char*>(b));
+            };
+            seiteDrucken();
+            seiteDrucken();
+            rusage vorher{}, nachher{};
+            ::getrusage(RUSAGE_SELF, &vorher);
+            for (int i = 0; i < 5; ++i) seiteDrucken();
+            ::getrusage(RUSAGE_SELF, &nachher);
+            // Five pages of two buffers each would fault 10 x grösse / 4096
+            // times where the memory went back; a few stray ones are allowed.
+            ::_exit(nachher.ru_minflt - vorher.ru_minflt < static_cast<long>(grösse / seite / 4) ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "beendet durch Signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the memory of each page was handed out anew; 2: no memory";
+    }
 }

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     // A write past the file-size limit fails like a full disk instead of
     // ending the program.
     Dateien::DateigrössenSignalAbschalten();
+    Programmstart::SpeicherBehalten();
     QtStart::LaufzeitordnerSetzen();
     QApplication app(argc, argv);
     QtPlattform::Dienste dienste;

@@ -399,6 +399,43 @@ TEST(Druckschrift, ZeichensätzeAusMitgebrachtenSchriften) {
     }
 }
 
+// A font set on the print surface again, in any order, is the one set up
+// when it was first set there (Qt looks up its faces once per printout, not
+// once per text), each font its own, set up for the device: its metrics
+// are the surface's.
+TEST(Druckschrift, JedeSchriftEinmalEingerichtet) {
+    const Plattform::Druckschrift schriften[] = {
+        {"Arial", 9, false},
+        {"Arial", 9, true},
+        {"Arial", 6.5, false},
+        {"Arial", 9, false, Zeichensätze::Griechisch},
+        {"Arial", 9, true, Zeichensätze::Griechisch},
+        {"Arial", 9, false, Zeichensätze::Symbol},
+        {"Caladea", 9, false},
+        {"Caladea", 9, false, Zeichensätze::Griechisch},
+    };
+    constexpr std::size_t n = std::size(schriften);
+    std::unique_ptr<QtDruckfläche> f = QtDruckfläche::Messung();
+    const double punkteJeCm = 1200 / 2.54;
+    std::vector<QFont> erste;
+    for (const Plattform::Druckschrift& s : schriften) {
+        f->Schrift(s);
+        erste.push_back(f->Malschrift());
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(erste[i].isCopyOf(erste[j])) << i << " and " << j;
+    // Forwards, backwards and each twice in a row.
+    for (std::size_t k = 0; k < 4 * n; ++k) {
+        const std::size_t i = k < n ? k : k < 2 * n ? 2 * n - 1 - k : (k - 2 * n) / 2;
+        SCOPED_TRACE(schriften[i].Name + " " + std::to_string(schriften[i].Grösse) + (schriften[i].Fett ? " bold" : "") +
+                     ", set " + std::to_string(schriften[i].Zeichensatz));
+        f->Schrift(schriften[i]);
+        EXPECT_TRUE(f->Malschrift().isCopyOf(erste[i]));
+        EXPECT_NEAR(QFontMetricsF(f->Malschrift()).height() / punkteJeCm, f->Zeilenhöhe(), 1e-9);
+        EXPECT_NEAR(QFontMetricsF(f->Malschrift()).horizontalAdvance("0") / punkteJeCm, f->Textbreite("0"), 1e-9);
+    }
+}
+
 // A printout (the system proof, the test page) in a face with Greek
 // letters of its own, one without and one the carried faces stand in for
 // embeds that face and the carried ones, Liberation Sans for the Greek
