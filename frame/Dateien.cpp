@@ -304,53 +304,20 @@ int RechteGeben(int fd, int rechte, const AlteDatei* alt, bool gleich) {
 
 // The rights of the copy of a file's old content that its writer, who is
 // not its owner, makes: read and write for exactly the users who may write
-// the file (its owner; its group, the users and groups of its list and
-// others where the file lets them write it), by name where the copy's own
-// owner and group are not theirs, and nothing for anyone else. So whoever
-// may write the file may put the copy back, and no one else can read it or
-// hold its lock.
+// the file, and nothing for anyone else. So whoever may write the file may
+// put the copy back, and no one else can read it or hold its lock.
 int KopieRechte(int fd, const AlteDatei& alt) {
-    const mode_t m = alt.status.st_mode;
     if (::fchown(fd, static_cast<uid_t>(-1), alt.status.st_gid) != 0) {
         // Not a member of that group.
     }
     struct stat st {};
     const bool gleicheGruppe = ::fstat(fd, &st) == 0 && st.st_gid == alt.status.st_gid;
-    std::vector<Eintrag> einträge;
-    std::uint16_t maske = 7, gruppe = static_cast<std::uint16_t>((m >> 3) & 7), andere = static_cast<std::uint16_t>(m & 7);
-    for (const Eintrag& e : Einträge(alt.zugriffsliste)) {
-        if (e.Art == Maske_) maske = e.Rechte;
-        else if (e.Art == Gruppe_) gruppe = e.Rechte;
-        else if (e.Art == Andere_) andere = e.Rechte;
-        else if (e.Art == Benutzer_ || e.Art == Gruppen_) einträge.push_back(e);
-    }
-    // Read and write for those whose rights in effect let them write.
-    auto schreibend = [](std::uint16_t rechte) { return static_cast<std::uint16_t>(rechte & 2 ? 6 : 0); };
-    for (Eintrag& e : einträge) e.Rechte = schreibend(e.Rechte & maske);
-    gruppe = schreibend(gruppe & maske);
-    andere = schreibend(andere);
-    auto dazu = [&einträge](std::uint16_t art, std::uint32_t id, std::uint16_t rechte) {
-        for (Eintrag& e : einträge)
-            if (e.Art == art && e.Id == id) return void(e.Rechte |= rechte);
-        einträge.push_back({art, rechte, id});
-    };
-    dazu(Benutzer_, alt.status.st_uid, 6);
-    dazu(Gruppen_, alt.status.st_gid, gruppe);
-    const std::uint16_t eigeneGruppe = gleicheGruppe ? gruppe : 0;
-    ::fchmod(fd, static_cast<mode_t>(0600 | (eigeneGruppe << 3) | andere));
-    std::uint16_t neueMaske = eigeneGruppe;
-    for (const Eintrag& e : einträge) neueMaske |= e.Rechte;
-    einträge.push_back({Besitzer_, 6, 0xFFFFFFFFu});
-    einträge.push_back({Gruppe_, eigeneGruppe, 0xFFFFFFFFu});
-    einträge.push_back({Maske_, neueMaske, 0xFFFFFFFFu});
-    einträge.push_back({Andere_, andere, 0xFFFFFFFFu});
-    std::sort(einträge.begin(), einträge.end(),
-              [](const Eintrag& a, const Eintrag& b) { return a.Art != b.Art ? a.Art < b.Art : a.Id < b.Id; });
-    const std::uint32_t version = 2;
-    std::string liste(reinterpret_cast<const char*>(&version), 4);
-    liste.append(reinterpret_cast<const char*>(einträge.data()), einträge.size() * sizeof(Eintrag));
-    // A file system without lists: the bits set above hold.
-    if (::fsetxattr(fd, Zugriffsliste, liste.data(), liste.size(), 0) != 0) {
+    const Schreiberrechte r = RechteDerSchreiber(alt.status, alt.zugriffsliste, 6, gleicheGruppe);
+    // Without entries of its own it takes none from the folder's default
+    // list either; a file system without lists: the bits hold.
+    if (r.Liste.empty()) ::fremovexattr(fd, Zugriffsliste);
+    ::fchmod(fd, r.Modus);
+    if (!r.Liste.empty() && ::fsetxattr(fd, Zugriffsliste, r.Liste.data(), r.Liste.size(), 0) != 0) {
     }
     return 0;
 }
@@ -364,6 +331,43 @@ namespace Intern {
 bool OhneSchreibrecht(const char* pfad, const struct stat& st) {
     if ((st.st_mode & 0222) == 0) return true;
     return ::faccessat(AT_FDCWD, pfad, W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
+}
+
+Schreiberrechte RechteDerSchreiber(const struct stat& datei, const std::string& liste, std::uint16_t recht,
+                                   bool gleicheGruppe) {
+    std::vector<Eintrag> einträge;
+    std::uint16_t maske = 7, gruppe = static_cast<std::uint16_t>((datei.st_mode >> 3) & 7),
+                  andere = static_cast<std::uint16_t>(datei.st_mode & 7);
+    for (const Eintrag& e : Einträge(liste)) {
+        if (e.Art == Maske_) maske = e.Rechte;
+        else if (e.Art == Gruppe_) gruppe = e.Rechte;
+        else if (e.Art == Andere_) andere = e.Rechte;
+        else if (e.Art == Benutzer_ || e.Art == Gruppen_) einträge.push_back(e);
+    }
+    // Those whose rights in effect let them write the file.
+    auto schreibend = [recht](std::uint16_t rechte) { return static_cast<std::uint16_t>(rechte & 2 ? recht : 0); };
+    for (Eintrag& e : einträge) e.Rechte = schreibend(e.Rechte & maske);
+    gruppe = schreibend(gruppe & maske);
+    andere = schreibend(andere);
+    if (datei.st_uid != ::geteuid()) einträge.push_back({Benutzer_, recht, static_cast<std::uint32_t>(datei.st_uid)});
+    if (!gleicheGruppe) einträge.push_back({Gruppen_, gruppe, static_cast<std::uint32_t>(datei.st_gid)});
+    einträge.erase(std::remove_if(einträge.begin(), einträge.end(), [](const Eintrag& e) { return e.Rechte == 0; }),
+                   einträge.end());
+    const std::uint16_t eigeneGruppe = gleicheGruppe ? gruppe : 0;
+    Schreiberrechte r{static_cast<mode_t>(0600 | (eigeneGruppe << 3) | andere), {}};
+    if (einträge.empty()) return r;
+    std::uint16_t neueMaske = eigeneGruppe;
+    for (const Eintrag& e : einträge) neueMaske |= e.Rechte;
+    einträge.push_back({Besitzer_, 6, 0xFFFFFFFFu});
+    einträge.push_back({Gruppe_, eigeneGruppe, 0xFFFFFFFFu});
+    einträge.push_back({Maske_, neueMaske, 0xFFFFFFFFu});
+    einträge.push_back({Andere_, andere, 0xFFFFFFFFu});
+    std::sort(einträge.begin(), einträge.end(),
+              [](const Eintrag& a, const Eintrag& b) { return a.Art != b.Art ? a.Art < b.Art : a.Id < b.Id; });
+    const std::uint32_t version = 2;
+    r.Liste.assign(reinterpret_cast<const char*>(&version), 4);
+    r.Liste.append(reinterpret_cast<const char*>(einträge.data()), einträge.size() * sizeof(Eintrag));
+    return r;
 }
 
 std::string Ordner(const std::string& ziel) {

@@ -69,6 +69,20 @@ bool OhneSchreibrecht(const char* pfad, const struct stat& st);
 // entries of wer's groups, or the bits for others, as the system decides.
 bool DarfSchreiben(uid_t wer, const struct stat& st, const std::string& liste);
 std::string Ordner(const std::string& ziel);
+// The rights on a file of this user's (a copy of a file's content, a lock
+// file) for exactly the users who may write a file (its status and
+// access-control list): recht (4 read, 6 read and write) for its owner and
+// for the group, users and groups of its list and others where it lets
+// them write it, nothing for anyone else. Modus: the permission bits (the
+// group's only where the new file has that file's group, gleicheGruppe);
+// Liste: the access-control list that names the others, "" where none is
+// needed.
+struct Schreiberrechte {
+    mode_t Modus;
+    std::string Liste;
+};
+Schreiberrechte RechteDerSchreiber(const struct stat& datei, const std::string& liste, std::uint16_t recht,
+                                   bool gleicheGruppe);
 // A checksum of bytes that stays the same from one build to the next
 // (64-bit FNV-1a).
 std::uint64_t Prüfwert(std::string_view bytes);

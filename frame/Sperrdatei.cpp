@@ -40,45 +40,17 @@ void Angleichen(int fd, const std::string& datei) {
         // Not a member of that group: the lock file keeps the creator's.
     }
     const bool gleicheGruppe = ::fstat(fd, &sperre) == 0 && sperre.st_gid == db.st_gid;
-    const std::string liste = ZugriffslisteLesen(datei.c_str()).value_or("");
-    std::uint16_t maske = 7, gruppe = static_cast<std::uint16_t>((db.st_mode >> 3) & 7),
-                  andere = static_cast<std::uint16_t>(db.st_mode & 7);
-    std::vector<Eintrag> einträge;
-    for (const Eintrag& e : Einträge(liste)) {
-        if (e.Art == Maske_) maske = e.Rechte;
-        else if (e.Art == Gruppe_) gruppe = e.Rechte;
-        else if (e.Art == Andere_) andere = e.Rechte;
-        else if (e.Art == Benutzer_ || e.Art == Gruppen_) einträge.push_back(e);
+    Schreiberrechte r =
+        RechteDerSchreiber(db, ZugriffslisteLesen(datei.c_str()).value_or(""), 4, gleicheGruppe);
+    // A file system without lists: those it would name, the guarded file's
+    // owner above all, must reach it through the bits.
+    if (!r.Liste.empty()) {
+        if (::fsetxattr(fd, "system.posix_acl_access", r.Liste.data(), r.Liste.size(), 0) == 0) return;
+        r.Modus |= 0044;
+    } else if (::fremovexattr(fd, "system.posix_acl_access") != 0) {
+        // None there, or a file system without lists.
     }
-    // To be read by those whose rights in effect let them write the file.
-    auto lesend = [](std::uint16_t rechte) { return static_cast<std::uint16_t>(rechte & 2 ? 4 : 0); };
-    for (Eintrag& e : einträge) e.Rechte = lesend(e.Rechte & maske);
-    gruppe = lesend(gruppe & maske);
-    andere = lesend(andere);
-    if (db.st_uid != ::geteuid()) einträge.push_back({Benutzer_, 4, static_cast<std::uint32_t>(db.st_uid)});
-    if (!gleicheGruppe && gruppe) einträge.push_back({Gruppen_, gruppe, static_cast<std::uint32_t>(db.st_gid)});
-    const std::uint16_t eigeneGruppe = gleicheGruppe ? gruppe : 0;
-    mode_t rechte = static_cast<mode_t>(0600 | (eigeneGruppe << 3) | andere);
-    einträge.erase(std::remove_if(einträge.begin(), einträge.end(), [](const Eintrag& e) { return e.Rechte == 0; }),
-                   einträge.end());
-    if (!einträge.empty()) {
-        std::uint16_t neueMaske = eigeneGruppe;
-        for (const Eintrag& e : einträge) neueMaske |= e.Rechte;
-        einträge.push_back({Besitzer_, 6, 0xFFFFFFFFu});
-        einträge.push_back({Gruppe_, eigeneGruppe, 0xFFFFFFFFu});
-        einträge.push_back({Maske_, neueMaske, 0xFFFFFFFFu});
-        einträge.push_back({Andere_, andere, 0xFFFFFFFFu});
-        std::sort(einträge.begin(), einträge.end(),
-                  [](const Eintrag& a, const Eintrag& b) { return a.Art != b.Art ? a.Art < b.Art : a.Id < b.Id; });
-        const std::uint32_t version = 2;
-        std::string neu(reinterpret_cast<const char*>(&version), 4);
-        neu.append(reinterpret_cast<const char*>(einträge.data()), einträge.size() * sizeof(Eintrag));
-        // A file system without lists: those they would name, the guarded
-        // file's owner above all, must reach it through the bits.
-        if (::fsetxattr(fd, "system.posix_acl_access", neu.data(), neu.size(), 0) != 0) rechte |= 0044;
-        else return;
-    }
-    if ((sperre.st_mode & 07777) != rechte && ::fchmod(fd, rechte) != 0) {
+    if ((sperre.st_mode & 07777) != r.Modus && ::fchmod(fd, r.Modus) != 0) {
         // A file system without permission bits gives its own.
     }
 }

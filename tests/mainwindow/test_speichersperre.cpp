@@ -299,24 +299,9 @@ TEST(Speichersperre, SperrdateiEinesAussenstehenden) {
             w.F.mnuDateiSpeichern_Click();
             ASSERT_EQ(Texte(w), "");
         }
-        // His lock, held by a child until the pipe closes: '1' held, '0'
-        // the file cannot be opened.
-        int bereit[2], ende[2];
-        ASSERT_TRUE(::pipe(bereit) == 0 && ::pipe(ende) == 0);
-        Testhilfe::Kindprozess halter(Testhilfe::AlsBenutzerSchritt(aussen, {}, [&] {
-            ::close(ende[1]);
-            const int fd = ::open(sperre.c_str(), O_RDONLY);
-            const char gehalten = fd >= 0 && ::flock(fd, LOCK_SH) == 0 ? '1' : '0';
-            char c;
-            if (::write(bereit[1], &gehalten, 1) == 1) (void)::read(ende[0], &c, 1);
-            return std::string();
-        }));
-        ::close(bereit[1]);
-        ::close(ende[0]);
-        char gehalten = '?';
-        EXPECT_EQ(::read(bereit[0], &gehalten, 1), 1);
-        ::close(bereit[0]);
-        EXPECT_EQ(gehalten, f.Alt ? '1' : '0');
+        // His lock, where he can open the lock file at all.
+        const Testhilfe::FremdeSperre seine(aussen, {}, sperre, LOCK_SH);
+        EXPECT_EQ(seine.Gehalten(), f.Alt);
         const passwd& wer = f.SieSpeichert ? z.Besitzerin : z.Kollege;
         const auto gesagt = Testhilfe::AlsBenutzer(
             wer, f.SieSpeichert ? std::vector<gid_t>{z.Eigene} : std::vector<gid_t>{}, [&w] {
@@ -325,7 +310,6 @@ TEST(Speichersperre, SperrdateiEinesAussenstehenden) {
                 w.F.mnuDateiSpeichern_Click();
                 return Texte(w);
             });
-        ::close(ende[1]);
         EXPECT_EQ(gesagt, "");
         EXPECT_EQ(GetipptIn(datei), "nachher");
     }

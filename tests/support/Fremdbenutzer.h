@@ -3,11 +3,14 @@
 // made of what it found (a failed expectation in the child would be lost).
 #pragma once
 
+#include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <grp.h>
 #include <optional>
 #include <pwd.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -93,5 +96,42 @@ inline std::optional<std::string> AlsBenutzer(const passwd& benutzer, const std:
                                               const std::function<std::string()>& schritt) {
     return Kindprozess(AlsBenutzerSchritt(benutzer, gruppen, schritt)).Ergebnis();
 }
+
+// An flock lock (art) on a file, taken through a descriptor opened for
+// reading, as `flock` does, by a child process as the user (with only the
+// groups given besides its own) and held until the object goes. Gehalten:
+// whether the child could open and lock the file.
+class FremdeSperre {
+public:
+    FremdeSperre(const passwd& wer, const std::vector<gid_t>& gruppen, const std::string& pfad, int art) {
+        int bereit[2];
+        if (::pipe(bereit) != 0 || ::pipe(ende_) != 0) return;
+        kind_ = std::make_unique<Kindprozess>(AlsBenutzerSchritt(wer, gruppen, [&, bereit] {
+            ::close(ende_[1]);
+            const int fd = ::open(pfad.c_str(), O_RDONLY);
+            const char gehalten = fd >= 0 && ::flock(fd, art) == 0 ? '1' : '0';
+            char c;
+            if (::write(bereit[1], &gehalten, 1) == 1) (void)::read(ende_[0], &c, 1);
+            return std::string();
+        }));
+        ::close(bereit[1]);
+        ::close(ende_[0]);
+        char c = '0';
+        gehalten_ = ::read(bereit[0], &c, 1) == 1 && c == '1';
+        ::close(bereit[0]);
+    }
+    FremdeSperre(const FremdeSperre&) = delete;
+    FremdeSperre& operator=(const FremdeSperre&) = delete;
+    ~FremdeSperre() {
+        ::close(ende_[1]);
+        kind_.reset();
+    }
+    bool Gehalten() const { return gehalten_; }
+
+private:
+    int ende_[2] = {-1, -1};
+    bool gehalten_ = false;
+    std::unique_ptr<Kindprozess> kind_;
+};
 
 } // namespace Testhilfe

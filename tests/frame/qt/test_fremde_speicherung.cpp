@@ -284,6 +284,14 @@ protected:
     Testhilfe::Testordner ordner{"kollegenordner"}, programm{"kollegenordner_programm"};
 };
 
+// The lock files of a folder: one made before the file was shared is its
+// maker's alone until he next takes it, and in a sticky folder no one else
+// may exchange it.
+void SperrdateienEntfernen(const fs::path& ordner) {
+    for (const auto& e : fs::directory_iterator(ordner))
+        if (e.path().string().back() == '$') fs::remove(e.path());
+}
+
 // A folder of a set-up, root's and the team's, with its mode.
 fs::path Ordner(const fs::path& wo, const std::string& name, gid_t team, mode_t modus) {
     const fs::path o = wo / name;
@@ -384,11 +392,7 @@ TEST_F(Kollegenordner, KopieNebenDerDatei) {
             ASSERT_EQ(::chown(pfad.c_str(), Besitzer.pw_uid, Eigene), 0);
             if (::setxattr(pfad.c_str(), Testhilfe::Acl, liste.data(), liste.size(), 0) != 0)
                 GTEST_SKIP() << "the file system keeps no access-control lists: " << std::strerror(errno);
-            // A lock file made before the file was shared is its maker's
-            // alone until he next takes it; in a sticky folder no one else
-            // may exchange it.
-            for (const auto& e : fs::directory_iterator(teil))
-                if (e.path().string().back() == '$') fs::remove(e.path());
+            SperrdateienEntfernen(teil);
             ASSERT_EQ(Als(Niemand, [&] { return s.Speichern(pfad, 2); }), "");
             std::string gespeichert = Roh(pfad);
             auto abbrechen = [&](const passwd& wer) {
@@ -518,29 +522,13 @@ TEST_F(Kollegenordner, SperreEinesLesers) {
             if (f.KollegeSpeichert && !Testhilfe::ListeSetzen(pfad, liste).empty()) GTEST_SKIP() << "no lists";
             const std::string vorher = Roh(pfad);
             if (f.Gepflanzt) std::ofstream((teil / ("." + std::string(s.Name) + ".~zirvo-journal")).string()) << "x";
-            // The lock, held by a child until the pipe closes.
-            int bereit[2], ende[2];
-            ASSERT_TRUE(::pipe(bereit) == 0 && ::pipe(ende) == 0);
-            Testhilfe::Kindprozess halter(Testhilfe::AlsBenutzerSchritt(
-                f.Leser ? Niemand : Besitzer, {f.Leser ? Team : Eigene}, [&] {
-                    ::close(ende[1]);
-                    const int fd = ::open(pfad.c_str(), O_RDONLY);
-                    const char gehalten = fd >= 0 && ::flock(fd, f.Art) == 0 ? '1' : '0';
-                    char c;
-                    if (::write(bereit[1], &gehalten, 1) == 1) (void)::read(ende[0], &c, 1);
-                    return std::string();
-                }));
-            ::close(bereit[1]);
-            ::close(ende[0]);
-            char gehalten = '0';
-            EXPECT_EQ(::read(bereit[0], &gehalten, 1), 1);
-            ::close(bereit[0]);
-            EXPECT_EQ(gehalten, '1');
+            const Testhilfe::FremdeSperre sperre(f.Leser ? Niemand : Besitzer, {f.Leser ? Team : Eigene}, pfad,
+                                                 f.Art);
+            EXPECT_TRUE(sperre.Gehalten());
             const auto gesagt = Als(f.KollegeSpeichert ? Zweiter : Besitzer, [&] {
                 const std::string gespeichert = s.Speichern(pfad, 2);
                 return gespeichert + "\x01" + (f.Leser ? s.Öffnen(pfad) : "");
             });
-            ::close(ende[1]);
             ASSERT_TRUE(gesagt);
             const std::string gespeichert = gesagt->substr(0, gesagt->find('\x01'));
             if (f.Leser) {
@@ -700,8 +688,7 @@ TEST_F(Kollegenordner, GenannteKopieFehlt) {
             ASSERT_EQ(s.Speichern(pfad, 1), "");
             ASSERT_EQ(::chown(pfad.c_str(), Besitzer.pw_uid, Eigene), 0);
             if (!Testhilfe::ListeSetzen(pfad, liste).empty()) GTEST_SKIP() << "no access-control lists";
-            for (const auto& e : fs::directory_iterator(teil))
-                if (e.path().string().back() == '$') fs::remove(e.path());
+            SperrdateienEntfernen(teil);
             EXPECT_FALSE(Als(Niemand, [&] {
                 Dateien::ImDateiUnterbrechung = [] { ::_exit(9); };
                 return s.Speichern(pfad, 6);
