@@ -243,7 +243,7 @@ bool frmZIRVO3801::ProjektZoneBerechnen() {
 }
 
 bool frmZIRVO3801::ZoneBerechnenAb(Rechenstand vorher, const Tabellenvorlauf* vorlauf) {
-    if (vorlauf && !TabellenvorlaufGilt(vorher, *vorlauf)) vorlauf = nullptr;
+    if (vorlauf && (!TabellenvorlaufNutzen || !TabellenvorlaufGilt(vorher, *vorlauf))) vorlauf = nullptr;
     const bool bisher = zoneBerechnen_;
     zoneBerechnen_ = true;
     ++Zonenberechnungen;

@@ -213,6 +213,10 @@ public:
     bool ProjektZoneBerechnen();
     // How often a zone was really computed (a memo hit not counted); read by tests.
     std::uint64_t Zonenberechnungen = 0;
+    // Whether the zone computation that follows a load takes the tables as
+    // the load computed them, where computing them again gives the same
+    // (see Tabellenvorlauf); off, it computes them again. Tests compare both.
+    bool TabellenvorlaufNutzen = true;
     // Forgets every kept computation: the next one of each zone computes.
     void ZonenrechnungenVergessen();
     // True when a partition row to a neighbour zone has no mirror row there.
