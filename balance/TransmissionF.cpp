@@ -113,13 +113,13 @@ bool frmZIRVO3801::BerechnenQtF() {
                                                "zwischen 0 und 1 sein.",
                                                std::to_string(Bt)),
                                   &txtFBt[i]);
-                txtFU[i].setText(Zellanzeige(formatU, wert));
-                if (gWert >= 0 && gWert <= 1) txtFg[i].setText(Zellanzeige(formatG, gWert));
-                if (ffWert >= 0 && ffWert <= 1) txtFFF[i].setText(Zellanzeige(formatFF, ffWert));
+                ZelleAnzeigen(txtFU[i], formatU, wert);
+                if (gWert >= 0 && gWert <= 1) ZelleAnzeigen(txtFg[i], formatG, gWert);
+                if (ffWert >= 0 && ffWert <= 1) ZelleAnzeigen(txtFFF[i], formatFF, ffWert);
             } else {
                 double wert = 0;
                 if (!WärmebrückeHolen(Bt, wert, bez)) return Fehler(DS("Wärmebrücke nicht gefunden"), &txtFBt[i]);
-                txtFU[i].setText(Zellanzeige(formatU, wert));
+                ZelleAnzeigen(txtFU[i], formatU, wert);
             }
             if (basZIRVO_Format::TextRechtsTrimmen(txtFBez[i].Text()).empty()) TextFeldSetzen(txtFBez[i], bez);
         }

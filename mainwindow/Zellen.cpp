@@ -15,7 +15,9 @@ namespace {
 
 // A number too wide for its format comes back from the formatter as "#"
 // marks, which would read as 0 when the table is stored.
-bool NurRauten(std::string_view s) { return !s.empty() && s.find_first_not_of("#.") == std::string_view::npos; }
+bool NurRauten(std::string_view s) {
+    return !s.empty() && (s[0] == '#' || s[0] == '.') && s.find_first_not_of("#.") == std::string_view::npos;
+}
 
 std::string Zahlanzeige(const Feldformat& f, double wert, bool nullLeer = true) {
     if (wert == 0 && nullLeer) return {};
@@ -38,6 +40,20 @@ std::string frmZIRVO3801::Zellanzeige(const Feldformat& f, std::string_view text
 std::string frmZIRVO3801::Zellanzeige(const Feldformat& f, double wert) {
     if (!f.Zahl) return f.Zellentext(wert);
     return Zahlanzeige(f, wert);
+}
+
+void frmZIRVO3801::ZelleAnzeigen(TextBox& zelle, const Feldformat& f, double wert) {
+    if (f.Zahl && wert != 0) {
+        // The formatter's own text, compared before it is copied.
+        const std::string& s = basZIRVO_Format::ZahlFormatierenOhneKopie(wert, f.Stellen, f.NKSt);
+        if (!NurRauten(s)) {
+            if (zelle.Text() != s) zelle.setText(s);
+            return;
+        }
+    } else if (f.Zahl && zelle.Text().empty()) {
+        return;
+    }
+    zelle.setText(Zellanzeige(f, wert));
 }
 
 std::string frmZIRVO3801::Labelanzeige(const Feldformat& f, double wert) {

@@ -168,9 +168,7 @@ void frmZIRVO3801::TextFeldSetzen(TextBox& zelle, std::string_view wert) {
     zelle.setText(Zellanzeige(FeldformatLesen(zelle.Name), wert));
 }
 
-void frmZIRVO3801::TextFeldSetzen(TextBox& zelle, double wert) {
-    zelle.setText(Zellanzeige(FeldformatLesen(zelle.Name), wert));
-}
+void frmZIRVO3801::TextFeldSetzen(TextBox& zelle, double wert) { ZelleAnzeigen(zelle, FeldformatLesen(zelle.Name), wert); }
 
 void frmZIRVO3801::LabelSetzen(Label& label, std::string_view wert) {
     Feldformat f = FeldformatLesen(label.Name);
@@ -212,12 +210,15 @@ void frmZIRVO3801::TabelleEigenschaften(std::int16_t t, std::int16_t& ersteZeile
 }
 
 void frmZIRVO3801::ZelleSetzen(TextBox& zelle, const Feldformat& format, const Kollektion::Wert* wert) {
-    if (wert) {
-        if (const auto* text = std::get_if<std::string>(wert)) return zelle.setText(Zellanzeige(format, *text));
-        if (const auto* zahl = std::get_if<double>(wert)) return zelle.setText(Zellanzeige(format, *zahl));
-    }
+    if (const double* zahl = wert ? std::get_if<double>(wert) : nullptr) return ZelleAnzeigen(zelle, format, *zahl);
     // A missing item or a collection where a value belongs shows nothing.
-    zelle.setText(Zellanzeige(format, std::string_view()));
+    const std::string* text = wert ? std::get_if<std::string>(wert) : nullptr;
+    std::string_view t = text ? std::string_view(*text) : std::string_view();
+    if (format.Zahl) return zelle.setText(Zellanzeige(format, t));
+    // The text without trailing blanks, copied only where the cell shows another.
+    const std::size_t ende = t.find_last_not_of(' ');
+    t = t.substr(0, ende == std::string_view::npos ? 0 : ende + 1);
+    if (zelle.Text() != t) zelle.setText(std::string(t));
 }
 
 std::vector<Feldformat> frmZIRVO3801::Spaltenformate(const Tabellenbeschreibung& b) {

@@ -691,6 +691,9 @@ public:
     // wide for the format is shown whole, without padding (never as "#").
     static std::string Zellanzeige(const Feldformat& f, std::string_view text);
     static std::string Zellanzeige(const Feldformat& f, double wert);
+    // The cell gets Zellanzeige(f, wert); a cell that shows it already is
+    // left as it is.
+    static void ZelleAnzeigen(TextBox& zelle, const Feldformat& f, double wert);
     // The same for a total label, which shows 0 as a number.
     static std::string Labelanzeige(const Feldformat& f, double wert);
 
