@@ -311,8 +311,11 @@ void frmZIRVO3801::TabelleAblegen(std::int16_t t) {
     KollektionZeiger bisher = Global::Projekt.ZGetColl(b.schlüssel);
     const bool überzählige = bisher && bisher->Anzahl() > n;
 
-    // Number or text: the format of each column, looked up once.
+    // Number or text: the format of each column, looked up once, and its cells.
     const std::vector<Feldformat> formate = Spaltenformate(b);
+    std::vector<const Steuerelementfeld<TextBox>*> felder;
+    felder.reserve(b.spalten.size());
+    for (const Spalte& spalte : b.spalten) felder.push_back(&Feld(spalte));
     int letzte = -1;
     if (überzählige) letzte = n - 1;
     else
@@ -335,7 +338,7 @@ void frmZIRVO3801::TabelleAblegen(std::int16_t t) {
         for (std::size_t k = 0; k < b.spalten.size(); ++k) {
             const std::int32_t position = static_cast<std::int32_t>(k + 1);
             const Kollektion::Wert* wert = alt.Eintrag(position);
-            const std::string& text = Feld(b.spalten[k])[i].Text();
+            const std::string& text = (*felder[k])[i].Text();
             if (!alt.Schlüssel(position).empty()) return false;
             if (formate[k].Zahl) {
                 const double* z = std::get_if<double>(wert);
@@ -360,7 +363,7 @@ void frmZIRVO3801::TabelleAblegen(std::int16_t t) {
         auto zeile = Kollektion::Neu();
         zeile->Reservieren(static_cast<std::int32_t>(b.spalten.size()));
         for (std::size_t k = 0; k < b.spalten.size(); ++k) {
-            const TextBox& zelle = Feld(b.spalten[k])[i];
+            const TextBox& zelle = (*felder[k])[i];
             if (formate[k].Zahl) zeile->Hinzufügen(ZahlLesen(zelle.Text()));
             else zeile->Hinzufügen(basZIRVO_Format::TextRechtsTrimmen(zelle.Text()));
         }

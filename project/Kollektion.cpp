@@ -151,20 +151,9 @@ bool Kollektion::Entfernen(std::int32_t position) {
     return true;
 }
 
-const Kollektion::Wert* Kollektion::Eintrag(std::int32_t position) const {
-    if (position < 1 || position > Anzahl()) return nullptr;
-    return &einträge_[static_cast<std::size_t>(position - 1)].wert;
-}
-
 const Kollektion::Wert* Kollektion::Eintrag(std::string_view schlüssel) const {
     std::int32_t i = Suchen(schlüssel);
     return i < 0 ? nullptr : &einträge_[static_cast<std::size_t>(i)].wert;
-}
-
-const std::string& Kollektion::Schlüssel(std::int32_t position) const {
-    static const std::string keiner;
-    if (position < 1 || position > Anzahl()) return keiner;
-    return einträge_[static_cast<std::size_t>(position - 1)].schlüssel;
 }
 
 std::string Kollektion::AlsText(const Wert* wert) {

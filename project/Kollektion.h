@@ -107,3 +107,15 @@ private:
     std::int32_t SuchenGefaltet(const std::string& vergleich, std::uint32_t prüfwert) const;
     static std::uint32_t Prüfwert(std::string_view vergleich);
 };
+
+// Read at every cell of a table: defined here, so the compiler can see through them.
+inline const Kollektion::Wert* Kollektion::Eintrag(std::int32_t position) const {
+    if (position < 1 || position > Anzahl()) return nullptr;
+    return &einträge_[static_cast<std::size_t>(position - 1)].wert;
+}
+
+inline const std::string& Kollektion::Schlüssel(std::int32_t position) const {
+    static const std::string keiner;
+    if (position < 1 || position > Anzahl()) return keiner;
+    return einträge_[static_cast<std::size_t>(position - 1)].schlüssel;
+}
