@@ -78,8 +78,9 @@ std::size_t Gebäudehülle::ElementSuchen(std::int16_t Zone, std::int16_t Art, s
     eingetragen_.push_back(0);
     index_.emplace(schlüssel, elemente_.size() - 1);
     if (Zone >= 0) {
-        if (zonenzeilen_.size() <= static_cast<std::size_t>(Zone)) zonenzeilen_.resize(static_cast<std::size_t>(Zone) + 1);
-        zonenzeilen_[static_cast<std::size_t>(Zone)].push_back(elemente_.size() - 1);
+        const auto z = static_cast<std::size_t>(Zone);
+        if (zonenzeilen_.size() <= z) zonenzeilen_.resize(z + 1);
+        zonenzeilen_[z].push_back(elemente_.size() - 1);
     }
     return elemente_.size() - 1;
 }

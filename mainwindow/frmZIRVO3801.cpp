@@ -168,7 +168,9 @@ void frmZIRVO3801::TextFeldSetzen(TextBox& zelle, std::string_view wert) {
     zelle.setText(Zellanzeige(FeldformatLesen(zelle.Name), wert));
 }
 
-void frmZIRVO3801::TextFeldSetzen(TextBox& zelle, double wert) { ZelleAnzeigen(zelle, FeldformatLesen(zelle.Name), wert); }
+void frmZIRVO3801::TextFeldSetzen(TextBox& zelle, double wert) {
+    ZelleAnzeigen(zelle, FeldformatLesen(zelle.Name), wert);
+}
 
 void frmZIRVO3801::LabelSetzen(Label& label, std::string_view wert) {
     Feldformat f = FeldformatLesen(label.Name);
@@ -352,14 +354,20 @@ void frmZIRVO3801::TabelleAblegen(std::int16_t t) {
         return true;
     };
 
-    auto neu = Kollektion::Neu();
-    neu->Reservieren(überzählige ? bisher->Anzahl() : letzte + 1);
+    // The stored table holds what it would be given (every row kept, no
+    // more rows, no keys): it stays, and no copy of it is made.
+    bool wieGespeichert = bisher && bisher->Anzahl() == (überzählige ? bisher->Anzahl() : letzte + 1);
+    for (std::int32_t r = 1; wieGespeichert && r <= bisher->Anzahl(); ++r)
+        wieGespeichert = bisher->Schlüssel(r).empty();
+    std::vector<KollektionZeiger> neueZeilen;
+    neueZeilen.reserve(static_cast<std::size_t>(letzte + 1));
     for (int i = 0; i <= letzte; ++i) {
         if (bisher && i < bisher->Anzahl())
             if (KollektionZeiger alt = bisher->Koll(i + 1); alt && unverändert(*alt, i)) {
-                neu->Hinzufügen(std::move(alt));
+                neueZeilen.push_back(std::move(alt));
                 continue;
             }
+        wieGespeichert = false;
         auto zeile = Kollektion::Neu();
         zeile->Reservieren(static_cast<std::int32_t>(b.spalten.size()));
         for (std::size_t k = 0; k < b.spalten.size(); ++k) {
@@ -367,8 +375,12 @@ void frmZIRVO3801::TabelleAblegen(std::int16_t t) {
             if (formate[k].Zahl) zeile->Hinzufügen(ZahlLesen(zelle.Text()));
             else zeile->Hinzufügen(basZIRVO_Format::TextRechtsTrimmen(zelle.Text()));
         }
-        neu->Hinzufügen(KollektionZeiger(std::move(zeile)));
+        neueZeilen.push_back(KollektionZeiger(std::move(zeile)));
     }
+    if (wieGespeichert) return Global::Projekt.ZSetColl(std::move(bisher), b.schlüssel);
+    auto neu = Kollektion::Neu();
+    neu->Reservieren(überzählige ? bisher->Anzahl() : letzte + 1);
+    for (KollektionZeiger& zeile : neueZeilen) neu->Hinzufügen(std::move(zeile));
     if (überzählige)
         for (std::int32_t r = n + 1; r <= bisher->Anzahl(); ++r)
             neu->WertHinzufügen(*bisher->Eintrag(r));
