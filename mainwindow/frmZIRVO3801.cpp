@@ -37,6 +37,13 @@ bool GanzeZahl16(double x, std::int16_t& n) {
     return true;
 }
 
+// The row at the position of a stored table (null: none), read without a
+// share in it: the table holds it.
+const Kollektion* GespeicherteZeile(const Kollektion& tabelle, std::int32_t position) {
+    const auto* zeile = std::get_if<KollektionZeiger>(tabelle.Eintrag(position));
+    return zeile ? zeile->get() : nullptr;
+}
+
 } // namespace
 
 // One column of a table: its cell array, in the order of the row record.
@@ -260,8 +267,9 @@ void frmZIRVO3801::TabelleLaden(std::int16_t t, bool berechnen) {
     // empty in rows the zone does not hold.
     KollektionZeiger tabelle = Global::Projekt.ZGetColl(b.schlüssel);
     const int gespeichert = tabelle ? std::min<int>(n, tabelle->Anzahl()) : 0;
-    std::vector<KollektionZeiger> gespeicherteZeilen(static_cast<std::size_t>(gespeichert));
-    for (int i = 0; i < gespeichert; ++i) gespeicherteZeilen[static_cast<std::size_t>(i)] = tabelle->Koll(i + 1);
+    std::vector<const Kollektion*> gespeicherteZeilen(static_cast<std::size_t>(gespeichert));
+    for (int i = 0; i < gespeichert; ++i)
+        gespeicherteZeilen[static_cast<std::size_t>(i)] = GespeicherteZeile(*tabelle, i + 1);
     const std::vector<Feldformat> formate = Spaltenformate(b);
     for (std::size_t k = 0; k < b.spalten.size(); ++k) {
         Steuerelementfeld<TextBox>& feld = Feld(b.spalten[k]);
@@ -270,12 +278,12 @@ void frmZIRVO3801::TabelleLaden(std::int16_t t, bool berechnen) {
                 feld[i].setText(std::string());
                 continue;
             }
-            const KollektionZeiger& zeile = gespeicherteZeilen[static_cast<std::size_t>(i)];
+            const Kollektion* zeile = gespeicherteZeilen[static_cast<std::size_t>(i)];
             ZelleSetzen(feld[i], formate[k], zeile ? zeile->Eintrag(static_cast<std::int32_t>(k + 1)) : nullptr);
         }
     }
     if (b.elemente && Global::ElementeZählen)
-        for (const KollektionZeiger& zeile : gespeicherteZeilen) {
+        for (const Kollektion* zeile : gespeicherteZeilen) {
             std::int16_t nummer = 0;
             if (zeile && GanzeZahl16(zeile->Zahl(4), nummer))
                 basZIRVO3801::BauteiltypTabelleWert(1, zeile->Text(1), nummer);
@@ -359,14 +367,11 @@ void frmZIRVO3801::TabelleAblegen(std::int16_t t) {
     bool wieGespeichert = bisher && bisher->Anzahl() == (überzählige ? bisher->Anzahl() : letzte + 1);
     for (std::int32_t r = 1; wieGespeichert && r <= bisher->Anzahl(); ++r)
         wieGespeichert = bisher->Schlüssel(r).empty();
-    std::vector<KollektionZeiger> neueZeilen;
-    neueZeilen.reserve(static_cast<std::size_t>(letzte + 1));
+    // Per row: its new record, or null where the stored row stays.
+    std::vector<KollektionZeiger> neueZeilen(static_cast<std::size_t>(letzte + 1));
     for (int i = 0; i <= letzte; ++i) {
         if (bisher && i < bisher->Anzahl())
-            if (KollektionZeiger alt = bisher->Koll(i + 1); alt && unverändert(*alt, i)) {
-                neueZeilen.push_back(std::move(alt));
-                continue;
-            }
+            if (const Kollektion* alt = GespeicherteZeile(*bisher, i + 1); alt && unverändert(*alt, i)) continue;
         wieGespeichert = false;
         auto zeile = Kollektion::Neu();
         zeile->Reservieren(static_cast<std::int32_t>(b.spalten.size()));
@@ -375,12 +380,13 @@ void frmZIRVO3801::TabelleAblegen(std::int16_t t) {
             if (formate[k].Zahl) zeile->Hinzufügen(ZahlLesen(zelle.Text()));
             else zeile->Hinzufügen(basZIRVO_Format::TextRechtsTrimmen(zelle.Text()));
         }
-        neueZeilen.push_back(KollektionZeiger(std::move(zeile)));
+        neueZeilen[static_cast<std::size_t>(i)] = std::move(zeile);
     }
     if (wieGespeichert) return Global::Projekt.ZSetColl(std::move(bisher), b.schlüssel);
     auto neu = Kollektion::Neu();
     neu->Reservieren(überzählige ? bisher->Anzahl() : letzte + 1);
-    for (KollektionZeiger& zeile : neueZeilen) neu->Hinzufügen(std::move(zeile));
+    for (std::size_t i = 0; i < neueZeilen.size(); ++i)
+        neu->Hinzufügen(neueZeilen[i] ? std::move(neueZeilen[i]) : bisher->Koll(static_cast<std::int32_t>(i + 1)));
     if (überzählige)
         for (std::int32_t r = n + 1; r <= bisher->Anzahl(); ++r)
             neu->WertHinzufügen(*bisher->Eintrag(r));
