@@ -4,19 +4,28 @@
 
 #include "frame/basVB6NumCvt.h"
 
-std::string Kollektion::Vergleichsform(std::string_view schlüssel) {
-    std::string aus(schlüssel);
-    for (std::size_t i = 0; i < aus.size(); ++i) {
+namespace {
+
+// Folds the letters of a key in place, as Vergleichsform gives them.
+void falten(char* aus, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
         unsigned char c = static_cast<unsigned char>(aus[i]);
         if (c >= 'A' && c <= 'Z') {
             aus[i] = static_cast<char>(c + 32);
-        } else if (c == 0xC3 && i + 1 < aus.size()) {
+        } else if (c == 0xC3 && i + 1 < n) {
             // UTF-8 of U+00C0..U+00DE (À..Þ without ×): the lower-case letter is 0x20 further.
             unsigned char d = static_cast<unsigned char>(aus[i + 1]);
             if (d >= 0x80 && d <= 0x9E && d != 0x97) aus[i + 1] = static_cast<char>(d + 0x20);
             ++i;
         }
     }
+}
+
+} // namespace
+
+std::string Kollektion::Vergleichsform(std::string_view schlüssel) {
+    std::string aus(schlüssel);
+    falten(aus.data(), aus.size());
     return aus;
 }
 
@@ -26,7 +35,7 @@ std::uint32_t Kollektion::Prüfwert(std::string_view vergleich) {
     return h;
 }
 
-std::int32_t Kollektion::SuchenGefaltet(const std::string& vergleich, std::uint32_t prüfwert) const {
+std::int32_t Kollektion::SuchenGefaltet(std::string_view vergleich, std::uint32_t prüfwert) const {
     for (std::size_t i = 0; i < einträge_.size(); ++i) {
         const Element& e = einträge_[i];
         if (e.prüfwert == prüfwert && e.vergleich == vergleich)
@@ -37,7 +46,15 @@ std::int32_t Kollektion::SuchenGefaltet(const std::string& vergleich, std::uint3
 
 std::int32_t Kollektion::Suchen(std::string_view schlüssel) const {
     if (schlüssel.empty()) return -1;
-    std::string v = Vergleichsform(schlüssel);
+    // A key is short: folded on the stack.
+    char puffer[64];
+    if (schlüssel.size() > sizeof puffer) {
+        const std::string v = Vergleichsform(schlüssel);
+        return SuchenGefaltet(v, Prüfwert(v));
+    }
+    std::memcpy(puffer, schlüssel.data(), schlüssel.size());
+    falten(puffer, schlüssel.size());
+    const std::string_view v(puffer, schlüssel.size());
     return SuchenGefaltet(v, Prüfwert(v));
 }
 

@@ -104,7 +104,7 @@ private:
     // 0-based index of the entry with this key, -1 when absent.
     std::int32_t Suchen(std::string_view schlüssel) const;
     // The same for a key in its folded form and the hash of that.
-    std::int32_t SuchenGefaltet(const std::string& vergleich, std::uint32_t prüfwert) const;
+    std::int32_t SuchenGefaltet(std::string_view vergleich, std::uint32_t prüfwert) const;
     static std::uint32_t Prüfwert(std::string_view vergleich);
 };
 
