@@ -51,6 +51,7 @@ void Gebäudehülle::StandPrüfen() {
     index_.clear();
     strukturstand_ = stand;
     zonenstände_.clear();
+    andereStände_.clear();
     leerstand_ = ++zähler_;
 }
 
@@ -83,6 +84,17 @@ std::size_t Gebäudehülle::ElementSuchen(std::int16_t Zone, std::int16_t Art, s
         zonenzeilen_[z].push_back(elemente_.size() - 1);
     }
     return elemente_.size() - 1;
+}
+
+void Gebäudehülle::Geändert(std::int16_t Zone) {
+    ++zähler_;
+    if (Zone < 0) {
+        andereStände_[Zone] = zähler_;
+        return;
+    }
+    const auto z = static_cast<std::size_t>(Zone);
+    if (zonenstände_.size() <= z) zonenstände_.resize(z + 1);
+    zonenstände_[z] = zähler_;
 }
 
 template <class F> void Gebäudehülle::FürZone(std::int16_t Zone, F f) {
@@ -334,6 +346,10 @@ void Gebäudehülle::ZonenzeilenEinsetzen(std::int16_t Zone, const std::vector<G
 
 std::uint64_t Gebäudehülle::Zonenstand(std::int16_t Zone) {
     StandPrüfen();
-    const auto it = zonenstände_.find(Zone);
-    return it == zonenstände_.end() ? leerstand_ : it->second;
+    if (Zone >= 0) {
+        const auto z = static_cast<std::size_t>(Zone);
+        return z < zonenstände_.size() && zonenstände_[z] != 0 ? zonenstände_[z] : leerstand_;
+    }
+    const auto it = andereStände_.find(Zone);
+    return it == andereStände_.end() ? leerstand_ : it->second;
 }

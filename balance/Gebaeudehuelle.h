@@ -131,10 +131,12 @@ private:
     template <class F> void FürZone(std::int16_t Zone, F f);
     std::unordered_map<std::uint64_t, std::size_t> index_; // key (zone, kind, row) -> record
     std::uint64_t strukturstand_ = 0;
-    // Marks of the zones' records; a zone without one has leerstand_.
-    std::unordered_map<std::int16_t, std::uint64_t> zonenstände_;
+    // Marks of the zones' records, by zone index (0: none yet; a zone
+    // without one has leerstand_), and of zones of a negative index.
+    std::vector<std::uint64_t> zonenstände_;
+    std::unordered_map<std::int16_t, std::uint64_t> andereStände_;
     std::uint64_t zähler_ = 0, leerstand_ = 0;
-    void Geändert(std::int16_t Zone) { zonenstände_[Zone] = ++zähler_; }
+    void Geändert(std::int16_t Zone);
 
     static std::uint64_t Schlüssel(std::int16_t Zone, std::int16_t Art, std::int16_t Zeile);
 
