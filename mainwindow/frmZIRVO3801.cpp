@@ -251,8 +251,13 @@ bool frmZIRVO3801::ZeileLeer(const Tabellenbeschreibung& b, const std::vector<Fe
 }
 
 void frmZIRVO3801::OrientierungTooltipSetzen(TextBox& zelle) {
+    // Without a turned north no orientation has a tip.
+    if (!basZIRVO_HiRi::NordGedreht()) {
+        if (!zelle.ToolTipText().empty()) zelle.setToolTipText(std::string());
+        return;
+    }
     std::string t = basZIRVO_Format::TextTrimmen(zelle.Text());
-    if (basZIRVO_HiRi::NordGedreht() && !t.empty()) zelle.setToolTipText(basZIRVO_HiRi::HimmelsrichtungDrehen(t));
+    if (!t.empty()) zelle.setToolTipText(basZIRVO_HiRi::HimmelsrichtungDrehen(t));
     else zelle.setToolTipText(std::string());
 }
 
