@@ -36,12 +36,23 @@ std::uint32_t Kollektion::Prüfwert(std::string_view vergleich) {
 }
 
 std::int32_t Kollektion::SuchenGefaltet(std::string_view vergleich, std::uint32_t prüfwert) const {
-    for (std::size_t i = 0; i < einträge_.size(); ++i) {
-        const Element& e = einträge_[i];
-        if (e.prüfwert == prüfwert && e.vergleich == vergleich)
-            return static_cast<std::int32_t>(i);
-    }
+    for (std::size_t i = 0; i < prüfwerte_.size(); ++i)
+        if (prüfwerte_[i] == prüfwert && einträge_[i].vergleich == vergleich) return static_cast<std::int32_t>(i);
     return -1;
+}
+
+Kollektion::Element& Kollektion::Anhängen(std::string_view schlüssel, std::string vergleich,
+                                          std::uint32_t prüfwert) {
+    Element& e = einträge_.emplace_back();
+    prüfwerte_.push_back(prüfwert);
+    e.schlüssel.assign(schlüssel);
+    e.vergleich = std::move(vergleich);
+    return e;
+}
+
+void Kollektion::Löschen(std::size_t i) {
+    einträge_.erase(einträge_.begin() + static_cast<std::ptrdiff_t>(i));
+    prüfwerte_.erase(prüfwerte_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 std::int32_t Kollektion::Suchen(std::string_view schlüssel) const {
@@ -66,11 +77,7 @@ bool Kollektion::WertHinzufügen(Wert wert, std::string_view schlüssel) {
         prüfwert = Prüfwert(v);
         if (SuchenGefaltet(v, prüfwert) >= 0) return false;
     }
-    Element& e = einträge_.emplace_back();
-    e.schlüssel.assign(schlüssel);
-    e.vergleich = std::move(v);
-    e.prüfwert = prüfwert;
-    e.wert = std::move(wert);
+    Anhängen(schlüssel, std::move(v), prüfwert).wert = std::move(wert);
     return true;
 }
 
@@ -87,15 +94,11 @@ bool Kollektion::Setzen(Wert wert, std::string_view schlüssel) {
     const std::int32_t i = SuchenGefaltet(v, prüfwert);
     if (i < 0) {
         if (entfernen) return false;
-        Element& e = einträge_.emplace_back();
-        e.schlüssel.assign(schlüssel);
-        e.vergleich = std::move(v);
-        e.prüfwert = prüfwert;
-        e.wert = std::move(wert);
+        Anhängen(schlüssel, std::move(v), prüfwert).wert = std::move(wert);
         return true;
     }
     if (entfernen) {
-        einträge_.erase(einträge_.begin() + i);
+        Löschen(static_cast<std::size_t>(i));
         return true;
     }
     Element& e = einträge_[static_cast<std::size_t>(i)];
@@ -158,13 +161,13 @@ bool Kollektion::Hinzufügen(KollektionZeiger kollektion, std::string_view schl�
 bool Kollektion::Entfernen(std::string_view schlüssel) {
     std::int32_t i = Suchen(schlüssel);
     if (i < 0) return false;
-    einträge_.erase(einträge_.begin() + i);
+    Löschen(static_cast<std::size_t>(i));
     return true;
 }
 
 bool Kollektion::Entfernen(std::int32_t position) {
     if (position < 1 || position > Anzahl()) return false;
-    einträge_.erase(einträge_.begin() + (position - 1));
+    Löschen(static_cast<std::size_t>(position - 1));
     return true;
 }
 

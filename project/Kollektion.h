@@ -34,7 +34,9 @@ public:
     std::int32_t Anzahl() const { return static_cast<std::int32_t>(einträge_.size()); }
     // Makes room for this many entries in all (when filling a known number).
     void Reservieren(std::int32_t anzahl) {
-        if (anzahl > 0) einträge_.reserve(static_cast<std::size_t>(anzahl));
+        if (anzahl <= 0) return;
+        einträge_.reserve(static_cast<std::size_t>(anzahl));
+        prüfwerte_.reserve(static_cast<std::size_t>(anzahl));
     }
     bool Leer() const { return einträge_.empty(); }
 
@@ -94,12 +96,16 @@ public:
 
 private:
     struct Element {
-        std::string schlüssel;     // as given
-        std::string vergleich;     // folded, empty when there is no key
-        std::uint32_t prüfwert = 0; // hash of vergleich, to pass over other keys quickly
+        std::string schlüssel; // as given
+        std::string vergleich; // folded, empty when there is no key
         Wert wert;
     };
     std::vector<Element> einträge_;
+    // Per entry, in the same order: a hash of its folded key (0 without
+    // one), so a search passes over the other keys without reading them.
+    std::vector<std::uint32_t> prüfwerte_;
+    Element& Anhängen(std::string_view schlüssel, std::string vergleich, std::uint32_t prüfwert);
+    void Löschen(std::size_t i);
 
     // 0-based index of the entry with this key, -1 when absent.
     std::int32_t Suchen(std::string_view schlüssel) const;
