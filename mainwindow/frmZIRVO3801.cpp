@@ -348,17 +348,18 @@ void frmZIRVO3801::TabelleAblegen(std::int16_t t) {
     // A stored row that holds exactly what row i would store (same values,
     // number for number bit for bit, in entries without keys) is kept: a
     // stored row is never changed, so it can stand for the new one.
+    const std::size_t spalten = b.spalten.size();
     auto unverändert = [&](const Kollektion& alt, int i) {
-        if (alt.Anzahl() != static_cast<std::int32_t>(b.spalten.size())) return false;
-        for (std::size_t k = 0; k < b.spalten.size(); ++k) {
-            const std::int32_t position = static_cast<std::int32_t>(k + 1);
-            const Kollektion::Wert* wert = alt.Eintrag(position);
+        if (alt.Anzahl() != static_cast<std::int32_t>(spalten)) return false;
+        for (std::size_t k = 0; k < spalten; ++k) {
+            const Kollektion::Wert* wert = alt.EintragOhneSchlüssel(static_cast<std::int32_t>(k + 1));
+            if (!wert) return false;
             const std::string& text = (*felder[k])[i].Text();
-            if (!alt.Schlüssel(position).empty()) return false;
             if (formate[k].Zahl) {
                 const double* z = std::get_if<double>(wert);
+                if (!z) return false;
                 const double neu = ZahlLesen(text);
-                if (!z || !(*z == neu && std::signbit(*z) == std::signbit(neu))) return false;
+                if (!(*z == neu && std::signbit(*z) == std::signbit(neu))) return false;
             } else {
                 const std::string* t = std::get_if<std::string>(wert);
                 if (!t || *t != getrimmtRechts(text)) return false;

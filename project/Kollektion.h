@@ -74,6 +74,8 @@ public:
     const Wert* Eintrag(std::string_view schlüssel) const;
     // The key of the entry at position ("" when it has none or the position is outside).
     const std::string& Schlüssel(std::int32_t position) const;
+    // The entry's value where it has no key, else nullptr (as outside 1..Anzahl).
+    const Wert* EintragOhneSchlüssel(std::int32_t position) const;
 
     // Typed reads. A missing entry gives "", 0 or nothing. A number read as
     // text gives its file form ("." as decimal point); a text read as number
@@ -118,6 +120,12 @@ private:
 inline const Kollektion::Wert* Kollektion::Eintrag(std::int32_t position) const {
     if (position < 1 || position > Anzahl()) return nullptr;
     return &einträge_[static_cast<std::size_t>(position - 1)].wert;
+}
+
+inline const Kollektion::Wert* Kollektion::EintragOhneSchlüssel(std::int32_t position) const {
+    if (position < 1 || position > Anzahl()) return nullptr;
+    const Element& e = einträge_[static_cast<std::size_t>(position - 1)];
+    return e.schlüssel.empty() ? &e.wert : nullptr;
 }
 
 inline const std::string& Kollektion::Schlüssel(std::int32_t position) const {
