@@ -30,6 +30,14 @@ std::string Zahlanzeige(const Feldformat& f, double wert, bool nullLeer = true) 
     return Anzeigezahl::MitTrenner(std::move(t));
 }
 
+// The formatter's own text of a number of the format, to be compared before
+// it is copied; null for a text format or a number too wide for the format.
+const std::string* Formatiert(const Feldformat& f, double wert) {
+    if (!f.Zahl) return nullptr;
+    const std::string& s = basZIRVO_Format::ZahlFormatierenOhneKopie(wert, f.Stellen, f.NKSt);
+    return NurRauten(s) ? nullptr : &s;
+}
+
 } // namespace
 
 std::string frmZIRVO3801::Zellanzeige(const Feldformat& f, std::string_view text) {
@@ -43,17 +51,21 @@ std::string frmZIRVO3801::Zellanzeige(const Feldformat& f, double wert) {
 }
 
 void frmZIRVO3801::ZelleAnzeigen(TextBox& zelle, const Feldformat& f, double wert) {
-    if (f.Zahl && wert != 0) {
-        // The formatter's own text, compared before it is copied.
-        const std::string& s = basZIRVO_Format::ZahlFormatierenOhneKopie(wert, f.Stellen, f.NKSt);
-        if (!NurRauten(s)) {
-            if (zelle.Text() != s) zelle.setText(s);
-            return;
-        }
-    } else if (f.Zahl && zelle.Text().empty()) {
-        return;
+    if (f.Zahl && wert == 0) {
+        if (!zelle.Text().empty()) zelle.setText(std::string());
+    } else if (const std::string* s = Formatiert(f, wert)) {
+        if (zelle.Text() != *s) zelle.setText(*s);
+    } else {
+        zelle.setText(Zellanzeige(f, wert));
     }
-    zelle.setText(Zellanzeige(f, wert));
+}
+
+void frmZIRVO3801::LabelAnzeigen(Label& label, const Feldformat& f, double wert) {
+    if (const std::string* s = Formatiert(f, wert)) {
+        if (label.Caption() != *s) label.setCaption(*s);
+    } else {
+        label.setCaption(Labelanzeige(f, wert));
+    }
 }
 
 std::string frmZIRVO3801::Labelanzeige(const Feldformat& f, double wert) {

@@ -185,9 +185,7 @@ void frmZIRVO3801::LabelSetzen(Label& label, std::string_view wert) {
     else label.setCaption(f.Labeltext(wert));
 }
 
-void frmZIRVO3801::LabelSetzen(Label& label, double wert) {
-    label.setCaption(Labelanzeige(FeldformatLesen(label.Name), wert));
-}
+void frmZIRVO3801::LabelSetzen(Label& label, double wert) { LabelAnzeigen(label, FeldformatLesen(label.Name), wert); }
 
 bool frmZIRVO3801::IstZahltext(std::string_view text) {
     std::string t = basZIRVO_Format::TextTrimmen(text);

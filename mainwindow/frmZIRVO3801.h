@@ -696,6 +696,7 @@ public:
     static void ZelleAnzeigen(TextBox& zelle, const Feldformat& f, double wert);
     // The same for a total label, which shows 0 as a number.
     static std::string Labelanzeige(const Feldformat& f, double wert);
+    static void LabelAnzeigen(Label& label, const Feldformat& f, double wert);
 
 private:
     struct Spalte;
