@@ -37,22 +37,30 @@ std::uint32_t Kollektion::Prüfwert(std::string_view vergleich) {
 
 std::int32_t Kollektion::SuchenGefaltet(std::string_view vergleich, std::uint32_t prüfwert) const {
     for (std::size_t i = 0; i < prüfwerte_.size(); ++i)
-        if (prüfwerte_[i] == prüfwert && einträge_[i].vergleich == vergleich) return static_cast<std::int32_t>(i);
+        if (prüfwerte_[i] == prüfwert && vergleich_[i] == vergleich) return static_cast<std::int32_t>(i);
     return -1;
 }
 
-Kollektion::Element& Kollektion::Anhängen(std::string_view schlüssel, std::string vergleich,
-                                          std::uint32_t prüfwert) {
-    Element& e = einträge_.emplace_back();
-    prüfwerte_.push_back(prüfwert);
-    e.schlüssel.assign(schlüssel);
-    e.vergleich = std::move(vergleich);
-    return e;
+Kollektion::Wert& Kollektion::Anhängen(std::string_view schlüssel, std::string vergleich, std::uint32_t prüfwert) {
+    if (!schlüssel.empty() || MitSchlüsseln()) {
+        // At the first key the entries before it get none.
+        schlüssel_.resize(werte_.size());
+        vergleich_.resize(werte_.size());
+        prüfwerte_.resize(werte_.size(), 0);
+        schlüssel_.emplace_back(schlüssel);
+        vergleich_.push_back(std::move(vergleich));
+        prüfwerte_.push_back(prüfwert);
+    }
+    return werte_.emplace_back();
 }
 
 void Kollektion::Löschen(std::size_t i) {
-    einträge_.erase(einträge_.begin() + static_cast<std::ptrdiff_t>(i));
-    prüfwerte_.erase(prüfwerte_.begin() + static_cast<std::ptrdiff_t>(i));
+    const auto stelle = static_cast<std::ptrdiff_t>(i);
+    werte_.erase(werte_.begin() + stelle);
+    if (!MitSchlüsseln()) return;
+    schlüssel_.erase(schlüssel_.begin() + stelle);
+    vergleich_.erase(vergleich_.begin() + stelle);
+    prüfwerte_.erase(prüfwerte_.begin() + stelle);
 }
 
 std::int32_t Kollektion::Suchen(std::string_view schlüssel) const {
@@ -77,7 +85,7 @@ bool Kollektion::WertHinzufügen(Wert wert, std::string_view schlüssel) {
         prüfwert = Prüfwert(v);
         if (SuchenGefaltet(v, prüfwert) >= 0) return false;
     }
-    Anhängen(schlüssel, std::move(v), prüfwert).wert = std::move(wert);
+    Anhängen(schlüssel, std::move(v), prüfwert) = std::move(wert);
     return true;
 }
 
@@ -94,21 +102,22 @@ bool Kollektion::Setzen(Wert wert, std::string_view schlüssel) {
     const std::int32_t i = SuchenGefaltet(v, prüfwert);
     if (i < 0) {
         if (entfernen) return false;
-        Anhängen(schlüssel, std::move(v), prüfwert).wert = std::move(wert);
+        Anhängen(schlüssel, std::move(v), prüfwert) = std::move(wert);
         return true;
     }
     if (entfernen) {
         Löschen(static_cast<std::size_t>(i));
         return true;
     }
-    Element& e = einträge_[static_cast<std::size_t>(i)];
+    // Found by its key: the collection keeps keys.
+    const auto stelle = static_cast<std::size_t>(i);
     bool geändert = false;
-    if (e.schlüssel != schlüssel) {
-        e.schlüssel.assign(schlüssel);
+    if (schlüssel_[stelle] != schlüssel) {
+        schlüssel_[stelle].assign(schlüssel);
         geändert = true;
     }
-    if (!Gleich(e.wert, wert)) {
-        e.wert = std::move(wert);
+    if (!Gleich(werte_[stelle], wert)) {
+        werte_[stelle] = std::move(wert);
         geändert = true;
     }
     return geändert;
@@ -133,12 +142,10 @@ bool Kollektion::Gleich(const KollektionZeiger& a, const KollektionZeiger& b) {
 
 bool Kollektion::Gleich(const Kollektion& a, const Kollektion& b) {
     if (&a == &b) return true;
-    if (a.einträge_.size() != b.einträge_.size()) return false;
-    for (std::size_t i = 0; i < a.einträge_.size(); ++i) {
-        const Element& x = a.einträge_[i];
-        const Element& y = b.einträge_[i];
-        if (x.schlüssel != y.schlüssel || !Gleich(x.wert, y.wert)) return false;
-    }
+    if (a.werte_.size() != b.werte_.size()) return false;
+    for (std::int32_t position = 1; position <= a.Anzahl(); ++position)
+        if (a.Schlüssel(position) != b.Schlüssel(position) || !Gleich(*a.Eintrag(position), *b.Eintrag(position)))
+            return false;
     return true;
 }
 
@@ -173,7 +180,7 @@ bool Kollektion::Entfernen(std::int32_t position) {
 
 const Kollektion::Wert* Kollektion::Eintrag(std::string_view schlüssel) const {
     std::int32_t i = Suchen(schlüssel);
-    return i < 0 ? nullptr : &einträge_[static_cast<std::size_t>(i)].wert;
+    return i < 0 ? nullptr : &werte_[static_cast<std::size_t>(i)];
 }
 
 std::string Kollektion::AlsText(const Wert* wert) {
