@@ -1,5 +1,6 @@
 #include "project/Kollektion.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "frame/basVB6NumCvt.h"
@@ -36,8 +37,11 @@ std::uint32_t Kollektion::Prüfwert(std::string_view vergleich) {
 }
 
 std::int32_t Kollektion::SuchenGefaltet(std::string_view vergleich, std::uint32_t prüfwert) const {
-    for (std::size_t i = 0; i < prüfwerte_.size(); ++i)
-        if (prüfwerte_[i] == prüfwert && vergleich_[i] == vergleich) return static_cast<std::int32_t>(i);
+    const auto anfang = prüfwerte_.begin(), ende = prüfwerte_.end();
+    for (auto it = std::find(anfang, ende, prüfwert); it != ende; it = std::find(it + 1, ende, prüfwert)) {
+        const auto i = static_cast<std::size_t>(it - anfang);
+        if (vergleich_[i] == vergleich) return static_cast<std::int32_t>(i);
+    }
     return -1;
 }
 
