@@ -25,8 +25,10 @@
 #include "frame/basZIRVO_HiRi.h"
 #include "project/ProjektGlobal.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -36,18 +38,19 @@ namespace {
 class Textfolge {
 public:
     // The text each control gives (lesen: a control's text), in order, and
-    // (when stände is given) how often each control had changed.
+    // (when stände is given) how often each control had changed: one pass
+    // over the controls, with room made first for texts of eight
+    // characters and more where they are longer.
     template <class Steuerelemente, class Lesen>
     void Aufnehmen(const Steuerelemente& elemente, Lesen lesen, std::vector<std::uint64_t>* stände = nullptr) {
-        std::size_t länge = 0;
-        for (const auto* e : elemente) länge += lesen(*e).size();
-        daten_.resize(länge);
         enden_.resize(elemente.size());
         if (stände) stände->reserve(stände->size() + elemente.size());
+        if (platz_ < elemente.size() * 8) wachsen(0, elemente.size() * 8);
         std::size_t ende = 0, i = 0;
         for (const auto* e : elemente) {
             const std::string& text = lesen(*e);
-            if (!text.empty()) std::memcpy(daten_.data() + ende, text.data(), text.size());
+            if (ende + text.size() > platz_) wachsen(ende, ende + text.size());
+            if (!text.empty()) std::memcpy(daten_.get() + ende, text.data(), text.size());
             ende += text.size();
             enden_[i++] = static_cast<std::uint32_t>(ende);
             if (stände) stände->push_back(e->Änderungen());
@@ -56,18 +59,28 @@ public:
     std::size_t Anzahl() const { return enden_.size(); }
     std::string_view operator[](std::size_t i) const {
         const std::size_t anfang = i == 0 ? 0 : enden_[i - 1];
-        return std::string_view(daten_.data() + anfang, enden_[i] - anfang);
+        return std::string_view(daten_.get() + anfang, enden_[i] - anfang);
     }
     // Text i is this text.
     bool Gleich(std::size_t i, const std::string& text) const {
         const std::size_t anfang = i == 0 ? 0 : enden_[i - 1];
         return enden_[i] - anfang == text.size() &&
-               (text.empty() || std::memcmp(daten_.data() + anfang, text.data(), text.size()) == 0);
+               (text.empty() || std::memcmp(daten_.get() + anfang, text.data(), text.size()) == 0);
     }
 
 private:
-    std::vector<char> daten_;
+    std::unique_ptr<char[]> daten_;
+    std::size_t platz_ = 0;
     std::vector<std::uint32_t> enden_;
+
+    // Room for at least nötig characters, the first belegt kept.
+    void wachsen(std::size_t belegt, std::size_t nötig) {
+        const std::size_t neu = std::max(nötig, 2 * platz_);
+        auto daten = std::make_unique_for_overwrite<char[]>(neu);
+        if (belegt > 0) std::memcpy(daten.get(), daten_.get(), belegt);
+        daten_ = std::move(daten);
+        platz_ = neu;
+    }
 };
 
 } // namespace
