@@ -12,7 +12,8 @@ double Endlich(double x) { return std::isfinite(x) ? x : 0.0; }
 std::string MitTrenner(std::string text) {
     const std::string& t = cVB6_NumCvt::Instanz().Dezimaltrenner();
     const auto punkt = text.find('.');
-    if (punkt != std::string::npos && (t == "," || t == ".")) text.replace(punkt, 1, t);
+    // Either separator is one character: it takes the point's place.
+    if (punkt != std::string::npos && (t == "," || t == ".")) text[punkt] = t[0];
     return text;
 }
 

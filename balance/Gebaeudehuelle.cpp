@@ -11,13 +11,18 @@
 namespace {
 
 constexpr std::size_t Monate = 12;
+using Monatsreihe = std::array<double, Monate>;
 
-double Monatswert(const std::vector<double>& werte, std::size_t m) { return m < werte.size() ? werte[m] : 0.0; }
-
-double SummeMonate(const std::vector<double>& werte, std::size_t von, std::size_t bis) {
+double SummeMonate(const Monatsreihe& werte, std::size_t von, std::size_t bis) {
     double s = 0;
-    for (std::size_t m = von; m < bis; ++m) s += Monatswert(werte, m);
+    for (std::size_t m = von; m < bis; ++m) s += werte[m];
     return s;
+}
+
+// The months of a row's entry (missing months are zeros).
+void Übernehmen(Monatsreihe& nach, std::span<const double> von) {
+    nach.fill(0);
+    std::copy_n(von.begin(), std::min(von.size(), nach.size()), nach.begin());
 }
 
 // The code letter occurs in the list of letters (case-sensitive).
@@ -25,9 +30,9 @@ bool CodeIn(std::string_view codes, const std::string& code) {
     return !code.empty() && codes.find(code) != std::string_view::npos;
 }
 
-void Kopieren(const std::vector<double>& von, Monatsarray& nach) {
+void Kopieren(const Monatsreihe& von, Monatsarray& nach) {
     nach.fill(0);
-    for (std::size_t i = 0; i < von.size() && i < nach.size(); ++i) nach[i] = von[i];
+    std::copy(von.begin(), von.end(), nach.begin());
 }
 
 } // namespace
@@ -42,9 +47,11 @@ void Gebäudehülle::StandPrüfen() {
     if (stand == strukturstand_) return;
     elemente_.clear();
     eingetragen_.clear();
+    zonenzeilen_.clear();
     index_.clear();
     strukturstand_ = stand;
     zonenstände_.clear();
+    andereStände_.clear();
     leerstand_ = ++zähler_;
 }
 
@@ -71,7 +78,32 @@ std::size_t Gebäudehülle::ElementSuchen(std::int16_t Zone, std::int16_t Art, s
     elemente_.push_back(std::move(neu));
     eingetragen_.push_back(0);
     index_.emplace(schlüssel, elemente_.size() - 1);
+    if (Zone >= 0) {
+        const auto z = static_cast<std::size_t>(Zone);
+        if (zonenzeilen_.size() <= z) zonenzeilen_.resize(z + 1);
+        zonenzeilen_[z].push_back(elemente_.size() - 1);
+    }
     return elemente_.size() - 1;
+}
+
+void Gebäudehülle::Geändert(std::int16_t Zone) {
+    ++zähler_;
+    if (Zone < 0) {
+        andereStände_[Zone] = zähler_;
+        return;
+    }
+    const auto z = static_cast<std::size_t>(Zone);
+    if (zonenstände_.size() <= z) zonenstände_.resize(z + 1);
+    zonenstände_[z] = zähler_;
+}
+
+template <class F> void Gebäudehülle::FürZone(std::int16_t Zone, F f) {
+    if (Zone < 0) {
+        for (std::size_t i = 0; i < elemente_.size(); ++i)
+            if (elemente_[i].Zone == Zone) f(i);
+    } else if (static_cast<std::size_t>(Zone) < zonenzeilen_.size()) {
+        for (std::size_t i : zonenzeilen_[static_cast<std::size_t>(Zone)]) f(i);
+    }
 }
 
 void Gebäudehülle::Zurücksetzen(std::int16_t Zone) { ZurücksetzenAusser(Zone, std::numeric_limits<std::uint64_t>::max()); }
@@ -84,15 +116,15 @@ std::uint64_t Gebäudehülle::Eintragsstand() {
 void Gebäudehülle::ZurücksetzenAusser(std::int16_t Zone, std::uint64_t seit) {
     StandPrüfen();
     Geändert(Zone);
-    for (std::size_t i = 0; i < elemente_.size(); ++i) {
+    FürZone(Zone, [&](std::size_t i) {
         auto& e = elemente_[i];
-        if (e.Zone != Zone || eingetragen_[i] > seit) continue;
+        if (eingetragen_[i] > seit) return;
         GebäudehülleElement leer;
         leer.Zone = e.Zone;
         leer.Art = e.Art;
         leer.Zeile = e.Zeile;
         e = std::move(leer);
-    }
+    });
 }
 
 GebäudehülleElement& Gebäudehülle::ZeileEintragen(std::int16_t Zone, std::int16_t Art, std::int16_t Zeile,
@@ -109,8 +141,8 @@ GebäudehülleElement& Gebäudehülle::ZeileEintragen(std::int16_t Zone, std::in
     e.bu = e.bG = 0;
     e.Tin.clear();
     e.g = e.FF = e.fS1 = e.fS23 = e.fS2 = e.fS3 = 0;
-    e.Verlust.clear();
-    e.Gewinn.clear();
+    e.Verlust.fill(0);
+    e.Gewinn.fill(0);
     e.Code = Code;
     e.Fläche = Fläche;
     e.Bt = Bt;
@@ -124,7 +156,7 @@ void Gebäudehülle::GH_A(std::int16_t Zone, std::int16_t Zeile, const std::stri
                         std::int16_t Bt, double U, bool Heizung, const std::string& Orientierung,
                         std::span<const double> Verlust) {
     auto& e = ZeileEintragen(Zone, 1, Zeile, Code, Fläche, Bt, U, Heizung, Orientierung);
-    e.Verlust.assign(Verlust.begin(), Verlust.end());
+    Übernehmen(e.Verlust, Verlust);
 }
 
 void Gebäudehülle::GH_U(std::int16_t Zone, std::int16_t Zeile, const std::string& Code, double Fläche,
@@ -134,7 +166,7 @@ void Gebäudehülle::GH_U(std::int16_t Zone, std::int16_t Zeile, const std::stri
     e.bu = bu;
     e.bG = bG;
     e.Tin = Tin;
-    e.Verlust.assign(Verlust.begin(), Verlust.end());
+    Übernehmen(e.Verlust, Verlust);
 }
 
 void Gebäudehülle::GH_F(std::int16_t Zone, std::int16_t Zeile, const std::string& Code, double Fläche,
@@ -149,44 +181,44 @@ void Gebäudehülle::GH_F(std::int16_t Zone, std::int16_t Zeile, const std::stri
     e.fS23 = fS23;
     e.fS2 = fS2;
     e.fS3 = fS3;
-    e.Verlust.assign(Verlust.begin(), Verlust.end());
-    e.Gewinn.assign(Gewinn.begin(), Gewinn.end());
+    Übernehmen(e.Verlust, Verlust);
+    Übernehmen(e.Gewinn, Gewinn);
 }
 
 double Gebäudehülle::Faktor_H(std::int16_t Zone) {
     StandPrüfen();
     if (!ZoneImProjekt(Zone)) return 0;
     double summe = 0;
-    for (const auto& e : elemente_) {
-        if (e.Zone != Zone) continue;
+    FürZone(Zone, [&](std::size_t i) {
+        const auto& e = elemente_[i];
         if (e.Art == 1 || e.Art == 3) {
             summe += e.Fläche * e.U;
         } else if (e.Art == 2 && e.Tin.empty()) {
             const double b = e.bu != 0 ? e.bu : e.bG;
             summe += e.Fläche * e.U * b;
         }
-    }
+    });
     return std::isfinite(summe) ? summe : 0.0;
 }
 
 void Gebäudehülle::Gesamtwärmeverlust(std::int16_t Zone, const Monatsarray& Qt, const Monatsarray& EtaG) {
     StandPrüfen();
     Geändert(Zone);
-    for (auto& e : elemente_) {
-        if (e.Zone != Zone) continue;
+    FürZone(Zone, [&](std::size_t i) {
+        auto& e = elemente_[i];
         for (std::size_t m = 0; m < Monate; ++m) {
             if (Qt[m] > 0) {
                 // a heating month: the gains of windows and doors as utilised
-                if (e.Art == 3 && m < e.Gewinn.size()) {
+                if (e.Art == 3) {
                     const double g = e.Gewinn[m] * EtaG[m];
                     e.Gewinn[m] = std::isfinite(g) ? g : 0.0;
                 }
             } else {
-                if (m < e.Verlust.size()) e.Verlust[m] = 0;
-                if (m < e.Gewinn.size()) e.Gewinn[m] = 0;
+                e.Verlust[m] = 0;
+                e.Gewinn[m] = 0;
             }
         }
-    }
+    });
 }
 
 double Gebäudehülle::Systemnachweis_FS() {
@@ -238,14 +270,15 @@ double Gebäudehülle::Systemnachweis_FS123(std::int16_t Zone, const std::string
     fS1 = 0;
     if (Orientierung.empty() || !ZoneImProjekt(Zone)) return 0;
     double SA = 0, S1 = 0, S23 = 0;
-    for (const auto& e : elemente_) {
-        if (e.Zone != Zone || e.Art != 3 || !(e.Code == "F" || e.Code == "T")) continue;
-        if (Orientierung != "*" && e.Orientierung != Orientierung) continue;
-        if (!(e.FF > 0)) continue;
+    FürZone(Zone, [&](std::size_t i) {
+        const auto& e = elemente_[i];
+        if (e.Art != 3 || !(e.Code == "F" || e.Code == "T")) return;
+        if (Orientierung != "*" && e.Orientierung != Orientierung) return;
+        if (!(e.FF > 0)) return;
         SA += e.Fläche;
         S1 += e.Fläche * e.fS1;
         S23 += e.Fläche * e.fS23;
-    }
+    });
     if (SA == 0) return 0;
     const double mittel1 = S1 / SA;
     const double ergebnis = (S23 / SA) * mittel1;
@@ -299,10 +332,9 @@ bool Gebäudehülle::FürTest__QMt(std::int16_t Zone, std::int16_t Art, std::int
 std::vector<GebäudehülleElement> Gebäudehülle::Zonenzeilen(std::int16_t Zone) {
     StandPrüfen();
     std::vector<GebäudehülleElement> zeilen;
-    zeilen.reserve(static_cast<std::size_t>(
-        std::count_if(elemente_.begin(), elemente_.end(), [Zone](const auto& e) { return e.Zone == Zone; })));
-    for (const auto& e : elemente_)
-        if (e.Zone == Zone) zeilen.push_back(e);
+    if (Zone >= 0 && static_cast<std::size_t>(Zone) < zonenzeilen_.size())
+        zeilen.reserve(zonenzeilen_[static_cast<std::size_t>(Zone)].size());
+    FürZone(Zone, [&](std::size_t i) { zeilen.push_back(elemente_[i]); });
     return zeilen;
 }
 
@@ -314,6 +346,10 @@ void Gebäudehülle::ZonenzeilenEinsetzen(std::int16_t Zone, const std::vector<G
 
 std::uint64_t Gebäudehülle::Zonenstand(std::int16_t Zone) {
     StandPrüfen();
-    const auto it = zonenstände_.find(Zone);
-    return it == zonenstände_.end() ? leerstand_ : it->second;
+    if (Zone >= 0) {
+        const auto z = static_cast<std::size_t>(Zone);
+        return z < zonenstände_.size() && zonenstände_[z] != 0 ? zonenstände_[z] : leerstand_;
+    }
+    const auto it = andereStände_.find(Zone);
+    return it == andereStände_.end() ? leerstand_ : it->second;
 }

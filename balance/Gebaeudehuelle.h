@@ -13,6 +13,7 @@
 
 #include "frame/basZIRVO_Array.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -40,8 +41,10 @@ struct GebäudehülleElement {
     double fS23 = 0;            // kind 3: overhang and side fins together
     double fS2 = 0;             // kind 3: overhang
     double fS3 = 0;             // kind 3: side fins
-    std::vector<double> Verlust; // monthly losses (0..11) of the row, absolute; empty = none
-    std::vector<double> Gewinn;  // kind 3: monthly solar gains (0..11); empty = none
+    // Monthly losses (0..11) of the row, absolute, and (kind 3) its monthly
+    // solar gains; zeros where it has none.
+    std::array<double, 12> Verlust{};
+    std::array<double, 12> Gewinn{};
 };
 
 class Gebäudehülle {
@@ -122,12 +125,18 @@ private:
     std::vector<GebäudehülleElement> elemente_;
     // Per record: the mark of its last entry (0: none since it was made).
     std::vector<std::uint64_t> eingetragen_;
+    // Per zone (index >= 0): the positions of its records, in order.
+    std::vector<std::vector<std::size_t>> zonenzeilen_;
+    // Calls f(position) for every record of the zone, in order.
+    template <class F> void FürZone(std::int16_t Zone, F f);
     std::unordered_map<std::uint64_t, std::size_t> index_; // key (zone, kind, row) -> record
     std::uint64_t strukturstand_ = 0;
-    // Marks of the zones' records; a zone without one has leerstand_.
-    std::unordered_map<std::int16_t, std::uint64_t> zonenstände_;
+    // Marks of the zones' records, by zone index (0: none yet; a zone
+    // without one has leerstand_), and of zones of a negative index.
+    std::vector<std::uint64_t> zonenstände_;
+    std::unordered_map<std::int16_t, std::uint64_t> andereStände_;
     std::uint64_t zähler_ = 0, leerstand_ = 0;
-    void Geändert(std::int16_t Zone) { zonenstände_[Zone] = ++zähler_; }
+    void Geändert(std::int16_t Zone);
 
     static std::uint64_t Schlüssel(std::int16_t Zone, std::int16_t Art, std::int16_t Zeile);
 

@@ -56,7 +56,7 @@ bool frmZIRVO3801::BerechnenEBF() {
         if (Fl < 0 && abzug < 0) abzug = i;
         // The computed column takes the row's area; the storey height is
         // kept for the record only.
-        txtEBFAh[i].setText(Zellanzeige(formatAh, Fl));
+        ZelleAnzeigen(txtEBFAh[i], formatAh, Fl);
         SumAh += ZahlLesen(txtEBFAh[i].Text());
         // Areas beyond the range of numbers are refused, never stored.
         if (!std::isfinite(SumFl) || !std::isfinite(SumAh)) {
@@ -145,7 +145,7 @@ bool frmZIRVO3801::BerechnenQtA() {
             } else if (!WärmebrückeHolen(Bt, U, Bez)) {
                 return fehler("Wärmebrücke nicht gefunden", txtDaBt[i]);
             }
-            txtDaU[i].setText(Zellanzeige(formatU, U));
+            ZelleAnzeigen(txtDaU[i], formatU, U);
             if (basZIRVO_Format::TextRechtsTrimmen(txtDaBez[i].Text()).empty()) TextFeldSetzen(txtDaBez[i], Bez);
         }
 

@@ -24,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,21 @@ constexpr std::string_view CodesF = "FTlp";
 // A shading factor as its tool tip shows it: three decimals, the user's
 // decimal separator, as every number the window shows.
 std::string faktortext(double wert) { return Anzeigezahl::Festkomma(wert, 3); }
+
+// The tool tips of one set of shading factors.
+struct Faktortipps {
+    std::array<double, 3> fS; // fS1, fS2, fS3
+    std::string text1, text23;
+};
+
+// A tool tip set, copied only where the cell holds another one.
+void TippSetzen(TextBox& zelle, const std::string* text) {
+    if (!text) {
+        if (!zelle.ToolTipText().empty()) zelle.setToolTipText(std::string());
+    } else if (zelle.ToolTipText() != *text) {
+        zelle.setToolTipText(*text);
+    }
+}
 
 } // namespace
 
@@ -81,6 +97,11 @@ bool frmZIRVO3801::BerechnenQtF() {
     const int zeilen = Zeilenzahl(*this, TabelleF, txtFC.Anzahl());
     const Feldformat formatU = FeldformatLesen(txtFU[0].Name), formatG = FeldformatLesen(txtFg[0].Name),
                      formatFF = FeldformatLesen(txtFFF[0].Name);
+    // The tool tips made in this computation, by their factors: the windows
+    // of one orientation mostly share theirs (at most one set a row, so the
+    // tips kept never move).
+    std::vector<Faktortipps> faktortipps;
+    faktortipps.reserve(static_cast<std::size_t>(std::max(zeilen, 0)));
     for (int i = 0; i < zeilen; ++i) {
         ohneTipps.ab = i + 1;
         std::array<double, 12> verluste{}, gewinne{};
@@ -88,12 +109,12 @@ bool frmZIRVO3801::BerechnenQtF() {
         // done: empty but for a window or door that gets as far as its factors.
         struct Tipps {
             TextBox &fS1, &fS23;
-            std::string text1, text23;
+            const Faktortipps* texte = nullptr;
             ~Tipps() {
-                fS1.setToolTipText(std::move(text1));
-                fS23.setToolTipText(std::move(text23));
+                TippSetzen(fS1, texte ? &texte->text1 : nullptr);
+                TippSetzen(fS23, texte ? &texte->text23 : nullptr);
             }
-        } tipps{txtFFS1[i], txtFFS23[i], {}, {}};
+        } tipps{txtFFS1[i], txtFFS23[i]};
 
         double formelwert = 0;
         std::int16_t formel = FormelAuswerten(txtFBez[i], formelwert);
@@ -129,13 +150,13 @@ bool frmZIRVO3801::BerechnenQtF() {
                                                "zwischen 0 und 1 sein.",
                                                std::to_string(Bt)),
                                   &txtFBt[i]);
-                txtFU[i].setText(Zellanzeige(formatU, wert));
-                if (gWert >= 0 && gWert <= 1) txtFg[i].setText(Zellanzeige(formatG, gWert));
-                if (ffWert >= 0 && ffWert <= 1) txtFFF[i].setText(Zellanzeige(formatFF, ffWert));
+                ZelleAnzeigen(txtFU[i], formatU, wert);
+                if (gWert >= 0 && gWert <= 1) ZelleAnzeigen(txtFg[i], formatG, gWert);
+                if (ffWert >= 0 && ffWert <= 1) ZelleAnzeigen(txtFFF[i], formatFF, ffWert);
             } else {
                 double wert = 0;
                 if (!WärmebrückeHolen(Bt, wert, bez)) return Fehler(DS("Wärmebrücke nicht gefunden"), &txtFBt[i]);
-                txtFU[i].setText(Zellanzeige(formatU, wert));
+                ZelleAnzeigen(txtFU[i], formatU, wert);
             }
             if (basZIRVO_Format::TextRechtsTrimmen(txtFBez[i].Text()).empty()) TextFeldSetzen(txtFBez[i], bez);
         }
@@ -175,8 +196,16 @@ bool frmZIRVO3801::BerechnenQtF() {
             // A window inclined up to 60° from the horizontal is not shaded
             // by an overhang or side fins.
             if (On >= 1 && On <= 60) fS23 = fS2 = fS3 = 1;
-            tipps.text1 = DSFormat(" fS1 = @ ", faktortext(fS1));
-            tipps.text23 = DSFormat2(" fS2 = @  |  fS3 = @ ", faktortext(fS2), faktortext(fS3));
+            const std::array<double, 3> faktoren{fS1, fS2, fS3};
+            auto gemacht = std::find_if(faktortipps.begin(), faktortipps.end(), [&](const Faktortipps& t) {
+                return std::memcmp(t.fS.data(), faktoren.data(), sizeof faktoren) == 0;
+            });
+            if (gemacht == faktortipps.end())
+                gemacht = faktortipps.insert(
+                    faktortipps.end(),
+                    {faktoren, DSFormat(" fS1 = @ ", faktortext(fS1)),
+                     DSFormat2(" fS2 = @  |  fS3 = @ ", faktortext(fS2), faktortext(fS3))});
+            tipps.texte = &*gemacht;
 
             if (g != 0 && (g < 0 || g > 1))
                 return Fehler(basZIRVOFehler::Zeilenangabe(i) +

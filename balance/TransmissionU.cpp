@@ -81,7 +81,7 @@ bool frmZIRVO3801::BerechnenQtU() {
             } else {
                 if (!WärmebrückeHolen(Bt, wert, bez)) return Fehler(DS("Wärmebrücke nicht gefunden"), &txtDuBt[i]);
             }
-            txtDuU[i].setText(Zellanzeige(formatU, wert));
+            ZelleAnzeigen(txtDuU[i], formatU, wert);
             if (basZIRVO_Format::TextRechtsTrimmen(txtDuBez[i].Text()).empty()) TextFeldSetzen(txtDuBez[i], bez);
         }
 

@@ -14,6 +14,7 @@ void Steuerelement::nichtMehrBeobachten(int id) {
 
 void Steuerelement::melden() {
     ++änderungen_;
+    if (gruppe_) ++*gruppe_;
     // Most states have no observer (no view shown): nothing to copy then.
     if (beobachter_.empty()) return;
     // A copy, so an observer may remove itself while being told.

@@ -52,6 +52,10 @@ public:
     // How often the state changed: while the count is the same, so is the
     // state (whoever keeps what a control showed need not compare it again).
     std::uint64_t Änderungen() const { return änderungen_; }
+    // A count of a whole group of states (null: none), which every change
+    // of this one raises too: while it is the same, no state of the group
+    // changed. The count must outlive the state or be taken away first.
+    void GruppeSetzen(std::uint64_t* gruppe) { gruppe_ = gruppe; }
 
 protected:
     template <class T> void setze(T& feld, T wert) {
@@ -68,6 +72,7 @@ private:
     Farbe backColor_ = FarbeFenster;
     std::string tag_;
     std::uint64_t änderungen_ = 0;
+    std::uint64_t* gruppe_ = nullptr;
     int nächsteId_ = 1;
     std::vector<std::pair<int, Beobachter>> beobachter_;
 };

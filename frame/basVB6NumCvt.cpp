@@ -203,30 +203,36 @@ template <class L> Gelesen scannenMit(L& leser) {
 // formed exactly as the general reader forms it. False for any other text:
 // the general reader decides then.
 bool einfachLesen(std::string_view text, bool eingabe, Gelesen& g) {
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n && text[i] == ' ') ++i;
+    const char* p = text.data();
+    const char* const ende = p + text.size();
+    // Cells are padded with blanks in front: eight at a time first.
+    static constexpr char blanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    while (ende - p >= 8 && std::memcmp(p, blanks, 8) == 0) p += 8;
+    while (p < ende && *p == ' ') ++p;
     bool negativ = false;
-    if (i < n && (text[i] == '-' || text[i] == '+')) negativ = text[i++] == '-';
+    if (p < ende && (*p == '-' || *p == '+')) negativ = *p++ == '-';
+    auto ziffer = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    // Leading zeros count for nothing; at most 19 digits after them.
+    const char* anfang = p;
+    while (p < ende && *p == '0') ++p;
     std::uint64_t ganz = 0;
     int ziffern = 0, nachkomma = 0;
-    bool hatZiffer = false, trenner = false;
-    for (; i < n; ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
+    for (; p < ende && ziffer(*p); ++p) {
+        if (++ziffern > 19) return false;
+        ganz = ganz * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    bool hatZiffer = p > anfang;
+    if (p < ende && (*p == '.' || (eingabe && *p == ','))) {
+        for (++p; p < ende && ziffer(*p); ++p) {
             hatZiffer = true;
-            if (trenner) ++nachkomma;
-            if (ganz == 0 && c == '0') continue; // leading zero
+            ++nachkomma;
+            if (ganz == 0 && *p == '0') continue;
             if (++ziffern > 19) return false;
-            ganz = ganz * 10 + static_cast<std::uint64_t>(c - '0');
-        } else if (!trenner && (c == '.' || (eingabe && c == ','))) {
-            trenner = true;
-        } else {
-            break;
+            ganz = ganz * 10 + static_cast<std::uint64_t>(*p - '0');
         }
     }
-    while (i < n && text[i] == ' ') ++i;
-    if (i != n || !hatZiffer) return false;
+    while (p < ende && *p == ' ') ++p;
+    if (p != ende || !hatZiffer) return false;
     if (ganz == 0) {
         g = {0, true};
         return true;

@@ -83,17 +83,30 @@ private:
     };
     std::array<Eintrag, Plätze> geschrieben_, gelesen_;
 
-    // The place of an input: a hash of its bytes, eight at a time.
+    // The place of an input: a hash of its length and bytes, eight at a
+    // time; of a long input (a table) its first and last 64 bytes only.
+    // Inputs that differ in between alone share a place, where they are
+    // told apart in full.
     static std::size_t Platz(const void* daten, std::size_t n) {
         const auto* p = static_cast<const unsigned char*>(daten);
-        std::uint64_t h = n, wort = 0;
-        for (; n >= sizeof wort; n -= sizeof wort, p += sizeof wort) {
-            std::memcpy(&wort, p, sizeof wort);
+        std::uint64_t h = n;
+        auto mischen = [&h](const unsigned char* q, std::size_t m) {
+            std::uint64_t wort = 0;
+            for (; m >= sizeof wort; m -= sizeof wort, q += sizeof wort) {
+                std::memcpy(&wort, q, sizeof wort);
+                h = (h ^ wort) * 0x9E3779B97F4A7C15ull;
+            }
+            wort = 0;
+            std::memcpy(&wort, q, m);
             h = (h ^ wort) * 0x9E3779B97F4A7C15ull;
+        };
+        constexpr std::size_t Rand = 64;
+        if (n <= 2 * Rand) {
+            mischen(p, n);
+        } else {
+            mischen(p, Rand);
+            mischen(p + n - Rand, Rand);
         }
-        wort = 0;
-        std::memcpy(&wort, p, n);
-        h = (h ^ wort) * 0x9E3779B97F4A7C15ull;
         return static_cast<std::size_t>(h ^ (h >> 29) ^ (h >> 47)) % Plätze;
     }
     static void merken(Eintrag& e, std::string_view text, const Feld& werte) {

@@ -94,10 +94,14 @@ std::string TextRechtsTrimmen(std::string_view text) {
     return std::string(text.substr(0, ende == std::string_view::npos ? 0 : ende + 1));
 }
 
-std::string ZahlFormatieren(double wert, std::int16_t Stellen, std::int16_t NKSt) {
+const std::string& ZahlFormatierenOhneKopie(double wert, std::int16_t Stellen, std::int16_t NKSt) {
     // Made on a thread's first use.
     thread_local auto gemacht = std::make_unique<Gemacht>();
     return gemacht->Text(wert, Stellen, NKSt);
+}
+
+std::string ZahlFormatieren(double wert, std::int16_t Stellen, std::int16_t NKSt) {
+    return ZahlFormatierenOhneKopie(wert, Stellen, NKSt);
 }
 
 std::string ZahlTextFormatieren(std::string_view text, std::int16_t Stellen, std::int16_t NKSt) {

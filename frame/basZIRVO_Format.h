@@ -20,6 +20,8 @@ std::string TextTrimmen(std::string_view text);
 // A value too wide (or not finite) gives "#" marks: Stellen - NKSt "#", "."
 // and NKSt "#", or Stellen "#" without decimals.
 std::string ZahlFormatieren(double wert, std::int16_t Stellen, std::int16_t NKSt);
+// The same text without a copy: valid until the thread's next call.
+const std::string& ZahlFormatierenOhneKopie(double wert, std::int16_t Stellen, std::int16_t NKSt);
 // The text read in input form (ZahlLesen); 0 gives an empty text, any other
 // value ZahlFormatieren.
 std::string ZahlTextFormatieren(std::string_view text, std::int16_t Stellen, std::int16_t NKSt);

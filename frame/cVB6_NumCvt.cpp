@@ -12,11 +12,6 @@ namespace {
 constexpr const char* Registrierungspfad = "HKEY_CURRENT_USER\\Control Panel\\International\\";
 constexpr std::int32_t MaxDezimalen = 1000;
 
-std::unique_ptr<cVB6_NumCvt>& gemeinsam() {
-    static std::unique_ptr<cVB6_NumCvt> instanz;
-    return instanz;
-}
-
 void ersetzen(std::string& text, const std::string& alt, const std::string& neu) {
     if (alt.empty()) return;
     for (std::size_t pos = text.find(alt); pos != std::string::npos; pos = text.find(alt, pos + neu.size()))
@@ -122,14 +117,14 @@ std::string cVB6_NumCvt::NumStr_(double wert, std::int32_t dezimalen) const {
 
 std::string cVB6_NumCvt::CurStr_(double wert) const { return FormatValue(wert, true, 2); }
 
-const cVB6_NumCvt& cVB6_NumCvt::Instanz() {
-    auto& instanz = gemeinsam();
-    if (!instanz) instanz = std::make_unique<cVB6_NumCvt>();
-    return *instanz;
+std::unique_ptr<cVB6_NumCvt> cVB6_NumCvt::instanz_;
+
+const cVB6_NumCvt& cVB6_NumCvt::Anlegen() {
+    if (!instanz_) instanz_ = std::make_unique<cVB6_NumCvt>();
+    return *instanz_;
 }
 
 void cVB6_NumCvt::InstanzSetzen(const cVB6_NumCvt& neu) {
-    auto& instanz = gemeinsam();
-    if (instanz) *instanz = neu; // references to the shared instance stay valid
-    else instanz = std::make_unique<cVB6_NumCvt>(neu);
+    if (instanz_) *instanz_ = neu; // references to the shared instance stay valid
+    else instanz_ = std::make_unique<cVB6_NumCvt>(neu);
 }

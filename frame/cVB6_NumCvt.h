@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,12 +34,15 @@ public:
 
     const std::string& Dezimaltrenner() const { return dezimal_; }
 
-    // The one shared instance, created on first use.
-    static const cVB6_NumCvt& Instanz();
+    // The one shared instance, created on first use (asked for at every
+    // number shown: the created one is given without a call).
+    static const cVB6_NumCvt& Instanz() { return instanz_ ? *instanz_ : Anlegen(); }
     // Replaces the shared instance (for instance to fix the separators in a test).
     static void InstanzSetzen(const cVB6_NumCvt& neu);
 
 private:
+    static std::unique_ptr<cVB6_NumCvt> instanz_;
+    static const cVB6_NumCvt& Anlegen();
     void Einrichten();
     std::string LocaleValue(const std::string& name) const;
     std::string FormatValue(double wert, bool geld, std::int32_t dezimalen) const;

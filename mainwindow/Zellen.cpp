@@ -15,7 +15,9 @@ namespace {
 
 // A number too wide for its format comes back from the formatter as "#"
 // marks, which would read as 0 when the table is stored.
-bool NurRauten(std::string_view s) { return !s.empty() && s.find_first_not_of("#.") == std::string_view::npos; }
+bool NurRauten(std::string_view s) {
+    return !s.empty() && (s[0] == '#' || s[0] == '.') && s.find_first_not_of("#.") == std::string_view::npos;
+}
 
 std::string Zahlanzeige(const Feldformat& f, double wert, bool nullLeer = true) {
     if (wert == 0 && nullLeer) return {};
@@ -28,6 +30,14 @@ std::string Zahlanzeige(const Feldformat& f, double wert, bool nullLeer = true) 
     return Anzeigezahl::MitTrenner(std::move(t));
 }
 
+// The formatter's own text of a number of the format, to be compared before
+// it is copied; null for a text format or a number too wide for the format.
+const std::string* Formatiert(const Feldformat& f, double wert) {
+    if (!f.Zahl) return nullptr;
+    const std::string& s = basZIRVO_Format::ZahlFormatierenOhneKopie(wert, f.Stellen, f.NKSt);
+    return NurRauten(s) ? nullptr : &s;
+}
+
 } // namespace
 
 std::string frmZIRVO3801::Zellanzeige(const Feldformat& f, std::string_view text) {
@@ -38,6 +48,24 @@ std::string frmZIRVO3801::Zellanzeige(const Feldformat& f, std::string_view text
 std::string frmZIRVO3801::Zellanzeige(const Feldformat& f, double wert) {
     if (!f.Zahl) return f.Zellentext(wert);
     return Zahlanzeige(f, wert);
+}
+
+void frmZIRVO3801::ZelleAnzeigen(TextBox& zelle, const Feldformat& f, double wert) {
+    if (f.Zahl && wert == 0) {
+        if (!zelle.Text().empty()) zelle.setText(std::string());
+    } else if (const std::string* s = Formatiert(f, wert)) {
+        if (zelle.Text() != *s) zelle.setText(*s);
+    } else {
+        zelle.setText(Zellanzeige(f, wert));
+    }
+}
+
+void frmZIRVO3801::LabelAnzeigen(Label& label, const Feldformat& f, double wert) {
+    if (const std::string* s = Formatiert(f, wert)) {
+        if (label.Caption() != *s) label.setCaption(*s);
+    } else {
+        label.setCaption(Labelanzeige(f, wert));
+    }
 }
 
 std::string frmZIRVO3801::Labelanzeige(const Feldformat& f, double wert) {

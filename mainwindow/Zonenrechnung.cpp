@@ -25,8 +25,10 @@
 #include "frame/basZIRVO_HiRi.h"
 #include "project/ProjektGlobal.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -35,35 +37,50 @@ namespace {
 // string of their own each.
 class Textfolge {
 public:
-    // The text each control gives (lesen: a control's text), in order.
-    template <class Steuerelemente, class Lesen> void Aufnehmen(const Steuerelemente& elemente, Lesen lesen) {
-        std::size_t länge = 0;
-        for (const auto* e : elemente) länge += lesen(*e).size();
-        daten_.resize(länge);
+    // The text each control gives (lesen: a control's text), in order, and
+    // (when stände is given) how often each control had changed: one pass
+    // over the controls, with room made first for texts of eight
+    // characters and more where they are longer.
+    template <class Steuerelemente, class Lesen>
+    void Aufnehmen(const Steuerelemente& elemente, Lesen lesen, std::vector<std::uint64_t>* stände = nullptr) {
         enden_.resize(elemente.size());
+        if (stände) stände->reserve(stände->size() + elemente.size());
+        if (platz_ < elemente.size() * 8) wachsen(0, elemente.size() * 8);
         std::size_t ende = 0, i = 0;
         for (const auto* e : elemente) {
             const std::string& text = lesen(*e);
-            if (!text.empty()) std::memcpy(daten_.data() + ende, text.data(), text.size());
+            if (ende + text.size() > platz_) wachsen(ende, ende + text.size());
+            if (!text.empty()) std::memcpy(daten_.get() + ende, text.data(), text.size());
             ende += text.size();
             enden_[i++] = static_cast<std::uint32_t>(ende);
+            if (stände) stände->push_back(e->Änderungen());
         }
     }
     std::size_t Anzahl() const { return enden_.size(); }
     std::string_view operator[](std::size_t i) const {
         const std::size_t anfang = i == 0 ? 0 : enden_[i - 1];
-        return std::string_view(daten_.data() + anfang, enden_[i] - anfang);
+        return std::string_view(daten_.get() + anfang, enden_[i] - anfang);
     }
     // Text i is this text.
     bool Gleich(std::size_t i, const std::string& text) const {
         const std::size_t anfang = i == 0 ? 0 : enden_[i - 1];
         return enden_[i] - anfang == text.size() &&
-               (text.empty() || std::memcmp(daten_.data() + anfang, text.data(), text.size()) == 0);
+               (text.empty() || std::memcmp(daten_.get() + anfang, text.data(), text.size()) == 0);
     }
 
 private:
-    std::vector<char> daten_;
+    std::unique_ptr<char[]> daten_;
+    std::size_t platz_ = 0;
     std::vector<std::uint32_t> enden_;
+
+    // Room for at least nötig characters, the first belegt kept.
+    void wachsen(std::size_t belegt, std::size_t nötig) {
+        const std::size_t neu = std::max(nötig, 2 * platz_);
+        auto daten = std::make_unique_for_overwrite<char[]>(neu);
+        if (belegt > 0) std::memcpy(daten.get(), daten_.get(), belegt);
+        daten_ = std::move(daten);
+        platz_ = neu;
+    }
 };
 
 } // namespace
@@ -77,9 +94,10 @@ struct frmZIRVO3801::Rechenstand {
     std::array<std::int16_t, 5> zeilen{};
     std::string umgebung;
     // The texts of every cell of the four tables (compared on their own),
-    // and how often each cell had changed then.
+    // how often each cell had changed then, and all cells together.
     Textfolge zellen;
     std::vector<std::uint64_t> zellenstände;
+    std::uint64_t zellenänderungen = 0;
     // Every value of the zone itself, compared by content: its computation
     // writes some results twice on the way (a table's step, then the
     // balance), so only the content tells what it left.
@@ -103,6 +121,7 @@ struct frmZIRVO3801::Zonenrechnung {
         Textfolge zellenNachher, tippsNachher, summen;
         bool zellenWieVorher = false;
         std::vector<std::uint64_t> stände;
+        std::uint64_t zellenNachherStand = 0, summenNachherStand = 0;
         const Textfolge& Zellen() const { return zellenWieVorher ? vorher.zellen : zellenNachher; }
         std::vector<GebäudehülleElement> hülle;
         std::uint64_t hüllenstand = 0;
@@ -111,6 +130,15 @@ struct frmZIRVO3801::Zonenrechnung {
     std::array<Eintrag, Projekt::MaxZonen> zonen;
     std::vector<TextBox*> zellen;
     std::vector<Label*> summen;
+    // Raised by every change of a cell (its tool tip too), and of a total label.
+    std::uint64_t zellenänderungen = 0, summenänderungen = 0;
+    Zonenrechnung() = default;
+    Zonenrechnung(const Zonenrechnung&) = delete;
+    Zonenrechnung& operator=(const Zonenrechnung&) = delete;
+    ~Zonenrechnung() {
+        for (TextBox* zelle : zellen) zelle->GruppeSetzen(nullptr);
+        for (Label* summe : summen) summe->GruppeSetzen(nullptr);
+    }
 };
 
 namespace {
@@ -243,7 +271,7 @@ bool frmZIRVO3801::ProjektZoneBerechnen() {
 }
 
 bool frmZIRVO3801::ZoneBerechnenAb(Rechenstand vorher, const Tabellenvorlauf* vorlauf) {
-    if (vorlauf && !TabellenvorlaufGilt(vorher, *vorlauf)) vorlauf = nullptr;
+    if (vorlauf && (!TabellenvorlaufNutzen || !TabellenvorlaufGilt(vorher, *vorlauf))) vorlauf = nullptr;
     const bool bisher = zoneBerechnen_;
     zoneBerechnen_ = true;
     ++Zonenberechnungen;
@@ -262,7 +290,10 @@ bool frmZIRVO3801::ZoneBerechnenAb(Rechenstand vorher, const Tabellenvorlauf* vo
 frmZIRVO3801::Zonenrechnung& frmZIRVO3801::ZonenrechnungHolen() {
     if (!zonenrechnung_) {
         zonenrechnung_ = std::make_shared<Zonenrechnung>();
-        ZellenSammeln(zonenrechnung_->zellen, zonenrechnung_->summen);
+        Zonenrechnung& z = *zonenrechnung_;
+        ZellenSammeln(z.zellen, z.summen);
+        for (TextBox* zelle : z.zellen) zelle->GruppeSetzen(&z.zellenänderungen);
+        for (Label* summe : z.summen) summe->GruppeSetzen(&z.summenänderungen);
     }
     return *zonenrechnung_;
 }
@@ -299,7 +330,9 @@ bool frmZIRVO3801::ZellenUnverändert(const Rechenstand& gemerkt) const {
     if (!zonenrechnung_) return false;
     const std::vector<TextBox*>& zellen = zonenrechnung_->zellen;
     if (zellen.size() != gemerkt.zellen.Anzahl() || zellen.size() != gemerkt.zellenstände.size()) return false;
-    // A cell that has not changed since holds its text; another is compared.
+    // None changed since; else a cell that has not changed holds its text,
+    // and another is compared.
+    if (zonenrechnung_->zellenänderungen == gemerkt.zellenänderungen) return true;
     for (std::size_t i = 0; i < zellen.size(); ++i)
         if (zellen[i]->Änderungen() != gemerkt.zellenstände[i] && !gemerkt.zellen.Gleich(i, zellen[i]->Text()))
             return false;
@@ -311,9 +344,9 @@ frmZIRVO3801::Rechenstand frmZIRVO3801::Rechenbeginn() {
     const Kollektion* werte = Global::Projekt.Zonenwerte(stand.zone);
     if (werte) stand.werte = *werte;
     const Zonenrechnung& z = ZonenrechnungHolen();
-    stand.zellen.Aufnehmen(z.zellen, [](const TextBox& zelle) -> const std::string& { return zelle.Text(); });
-    stand.zellenstände.reserve(z.zellen.size());
-    for (const TextBox* zelle : z.zellen) stand.zellenstände.push_back(zelle->Änderungen());
+    stand.zellen.Aufnehmen(
+        z.zellen, [](const TextBox& zelle) -> const std::string& { return zelle.Text(); }, &stand.zellenstände);
+    stand.zellenänderungen = z.zellenänderungen;
     return stand;
 }
 
@@ -328,10 +361,12 @@ bool frmZIRVO3801::ZonenrechnungÜbernehmen(bool laden) {
     // what it left: the same inputs when it changed no cell, and nothing to
     // give back.
     bool wieNachher = e.stände.size() == z.zellen.size() + z.summen.size();
-    for (std::size_t i = 0; wieNachher && i < z.zellen.size(); ++i)
-        wieNachher = z.zellen[i]->Änderungen() == e.stände[i];
-    for (std::size_t i = 0; wieNachher && i < z.summen.size(); ++i)
-        wieNachher = z.summen[i]->Änderungen() == e.stände[z.zellen.size() + i];
+    if (wieNachher && (z.zellenänderungen != e.zellenNachherStand || z.summenänderungen != e.summenNachherStand)) {
+        for (std::size_t i = 0; wieNachher && i < z.zellen.size(); ++i)
+            wieNachher = z.zellen[i]->Änderungen() == e.stände[i];
+        for (std::size_t i = 0; wieNachher && i < z.summen.size(); ++i)
+            wieNachher = z.summen[i]->Änderungen() == e.stände[z.zellen.size() + i];
+    }
     if (wieNachher ? !e.zellenWieVorher : !ZellenUnverändert(e.vorher)) return false;
 
     // The same inputs: what the computation left comes back.
@@ -372,12 +407,12 @@ void frmZIRVO3801::ZonenrechnungMerken(Rechenstand vorher, bool fehler) {
     e.vorher = std::move(vorher);
     if (!e.zellenWieVorher)
         e.zellenNachher.Aufnehmen(z.zellen, [](const TextBox& zelle) -> const std::string& { return zelle.Text(); });
-    e.tippsNachher.Aufnehmen(z.zellen,
-                             [](const TextBox& zelle) -> const std::string& { return zelle.ToolTipText(); });
-    e.summen.Aufnehmen(z.summen, [](const Label& summe) -> const std::string& { return summe.Caption(); });
-    e.stände.reserve(z.zellen.size() + z.summen.size());
-    for (const TextBox* zelle : z.zellen) e.stände.push_back(zelle->Änderungen());
-    for (const Label* summe : z.summen) e.stände.push_back(summe->Änderungen());
+    e.tippsNachher.Aufnehmen(
+        z.zellen, [](const TextBox& zelle) -> const std::string& { return zelle.ToolTipText(); }, &e.stände);
+    e.summen.Aufnehmen(
+        z.summen, [](const Label& summe) -> const std::string& { return summe.Caption(); }, &e.stände);
+    e.zellenNachherStand = z.zellenänderungen;
+    e.summenNachherStand = z.summenänderungen;
     Gebäudehülle& hülle = Gebäudehülle::Instanz();
     e.hülle = hülle.Zonenzeilen(zone);
     e.hüllenstand = hülle.Zonenstand(zone);

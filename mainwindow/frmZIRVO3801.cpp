@@ -37,6 +37,13 @@ bool GanzeZahl16(double x, std::int16_t& n) {
     return true;
 }
 
+// The row at the position of a stored table (null: none), read without a
+// share in it: the table holds it.
+const Kollektion* GespeicherteZeile(const Kollektion& tabelle, std::int32_t position) {
+    const auto* zeile = std::get_if<KollektionZeiger>(tabelle.Eintrag(position));
+    return zeile ? zeile->get() : nullptr;
+}
+
 } // namespace
 
 // One column of a table: its cell array, in the order of the row record.
@@ -169,7 +176,7 @@ void frmZIRVO3801::TextFeldSetzen(TextBox& zelle, std::string_view wert) {
 }
 
 void frmZIRVO3801::TextFeldSetzen(TextBox& zelle, double wert) {
-    zelle.setText(Zellanzeige(FeldformatLesen(zelle.Name), wert));
+    ZelleAnzeigen(zelle, FeldformatLesen(zelle.Name), wert);
 }
 
 void frmZIRVO3801::LabelSetzen(Label& label, std::string_view wert) {
@@ -178,9 +185,7 @@ void frmZIRVO3801::LabelSetzen(Label& label, std::string_view wert) {
     else label.setCaption(f.Labeltext(wert));
 }
 
-void frmZIRVO3801::LabelSetzen(Label& label, double wert) {
-    label.setCaption(Labelanzeige(FeldformatLesen(label.Name), wert));
-}
+void frmZIRVO3801::LabelSetzen(Label& label, double wert) { LabelAnzeigen(label, FeldformatLesen(label.Name), wert); }
 
 bool frmZIRVO3801::IstZahltext(std::string_view text) {
     std::string t = basZIRVO_Format::TextTrimmen(text);
@@ -212,12 +217,15 @@ void frmZIRVO3801::TabelleEigenschaften(std::int16_t t, std::int16_t& ersteZeile
 }
 
 void frmZIRVO3801::ZelleSetzen(TextBox& zelle, const Feldformat& format, const Kollektion::Wert* wert) {
-    if (wert) {
-        if (const auto* text = std::get_if<std::string>(wert)) return zelle.setText(Zellanzeige(format, *text));
-        if (const auto* zahl = std::get_if<double>(wert)) return zelle.setText(Zellanzeige(format, *zahl));
-    }
+    if (const double* zahl = wert ? std::get_if<double>(wert) : nullptr) return ZelleAnzeigen(zelle, format, *zahl);
     // A missing item or a collection where a value belongs shows nothing.
-    zelle.setText(Zellanzeige(format, std::string_view()));
+    const std::string* text = wert ? std::get_if<std::string>(wert) : nullptr;
+    std::string_view t = text ? std::string_view(*text) : std::string_view();
+    if (format.Zahl) return zelle.setText(Zellanzeige(format, t));
+    // The text without trailing blanks, copied only where the cell shows another.
+    const std::size_t ende = t.find_last_not_of(' ');
+    t = t.substr(0, ende == std::string_view::npos ? 0 : ende + 1);
+    if (zelle.Text() != t) zelle.setText(std::string(t));
 }
 
 std::vector<Feldformat> frmZIRVO3801::Spaltenformate(const Tabellenbeschreibung& b) {
@@ -241,8 +249,13 @@ bool frmZIRVO3801::ZeileLeer(const Tabellenbeschreibung& b, const std::vector<Fe
 }
 
 void frmZIRVO3801::OrientierungTooltipSetzen(TextBox& zelle) {
+    // Without a turned north no orientation has a tip.
+    if (!basZIRVO_HiRi::NordGedreht()) {
+        if (!zelle.ToolTipText().empty()) zelle.setToolTipText(std::string());
+        return;
+    }
     std::string t = basZIRVO_Format::TextTrimmen(zelle.Text());
-    if (basZIRVO_HiRi::NordGedreht() && !t.empty()) zelle.setToolTipText(basZIRVO_HiRi::HimmelsrichtungDrehen(t));
+    if (!t.empty()) zelle.setToolTipText(basZIRVO_HiRi::HimmelsrichtungDrehen(t));
     else zelle.setToolTipText(std::string());
 }
 
@@ -257,8 +270,9 @@ void frmZIRVO3801::TabelleLaden(std::int16_t t, bool berechnen) {
     // empty in rows the zone does not hold.
     KollektionZeiger tabelle = Global::Projekt.ZGetColl(b.schlüssel);
     const int gespeichert = tabelle ? std::min<int>(n, tabelle->Anzahl()) : 0;
-    std::vector<KollektionZeiger> gespeicherteZeilen(static_cast<std::size_t>(gespeichert));
-    for (int i = 0; i < gespeichert; ++i) gespeicherteZeilen[static_cast<std::size_t>(i)] = tabelle->Koll(i + 1);
+    std::vector<const Kollektion*> gespeicherteZeilen(static_cast<std::size_t>(gespeichert));
+    for (int i = 0; i < gespeichert; ++i)
+        gespeicherteZeilen[static_cast<std::size_t>(i)] = GespeicherteZeile(*tabelle, i + 1);
     const std::vector<Feldformat> formate = Spaltenformate(b);
     for (std::size_t k = 0; k < b.spalten.size(); ++k) {
         Steuerelementfeld<TextBox>& feld = Feld(b.spalten[k]);
@@ -267,12 +281,12 @@ void frmZIRVO3801::TabelleLaden(std::int16_t t, bool berechnen) {
                 feld[i].setText(std::string());
                 continue;
             }
-            const KollektionZeiger& zeile = gespeicherteZeilen[static_cast<std::size_t>(i)];
+            const Kollektion* zeile = gespeicherteZeilen[static_cast<std::size_t>(i)];
             ZelleSetzen(feld[i], formate[k], zeile ? zeile->Eintrag(static_cast<std::int32_t>(k + 1)) : nullptr);
         }
     }
     if (b.elemente && Global::ElementeZählen)
-        for (const KollektionZeiger& zeile : gespeicherteZeilen) {
+        for (const Kollektion* zeile : gespeicherteZeilen) {
             std::int16_t nummer = 0;
             if (zeile && GanzeZahl16(zeile->Zahl(4), nummer))
                 basZIRVO3801::BauteiltypTabelleWert(1, zeile->Text(1), nummer);
@@ -310,8 +324,11 @@ void frmZIRVO3801::TabelleAblegen(std::int16_t t) {
     KollektionZeiger bisher = Global::Projekt.ZGetColl(b.schlüssel);
     const bool überzählige = bisher && bisher->Anzahl() > n;
 
-    // Number or text: the format of each column, looked up once.
+    // Number or text: the format of each column, looked up once, and its cells.
     const std::vector<Feldformat> formate = Spaltenformate(b);
+    std::vector<const Steuerelementfeld<TextBox>*> felder;
+    felder.reserve(b.spalten.size());
+    for (const Spalte& spalte : b.spalten) felder.push_back(&Feld(spalte));
     int letzte = -1;
     if (überzählige) letzte = n - 1;
     else
@@ -329,17 +346,18 @@ void frmZIRVO3801::TabelleAblegen(std::int16_t t) {
     // A stored row that holds exactly what row i would store (same values,
     // number for number bit for bit, in entries without keys) is kept: a
     // stored row is never changed, so it can stand for the new one.
+    const std::size_t spalten = b.spalten.size();
     auto unverändert = [&](const Kollektion& alt, int i) {
-        if (alt.Anzahl() != static_cast<std::int32_t>(b.spalten.size())) return false;
-        for (std::size_t k = 0; k < b.spalten.size(); ++k) {
-            const std::int32_t position = static_cast<std::int32_t>(k + 1);
-            const Kollektion::Wert* wert = alt.Eintrag(position);
-            const std::string& text = Feld(b.spalten[k])[i].Text();
-            if (!alt.Schlüssel(position).empty()) return false;
+        if (alt.Anzahl() != static_cast<std::int32_t>(spalten)) return false;
+        for (std::size_t k = 0; k < spalten; ++k) {
+            const Kollektion::Wert* wert = alt.EintragOhneSchlüssel(static_cast<std::int32_t>(k + 1));
+            if (!wert) return false;
+            const std::string& text = (*felder[k])[i].Text();
             if (formate[k].Zahl) {
                 const double* z = std::get_if<double>(wert);
+                if (!z) return false;
                 const double neu = ZahlLesen(text);
-                if (!z || !(*z == neu && std::signbit(*z) == std::signbit(neu))) return false;
+                if (!(*z == neu && std::signbit(*z) == std::signbit(neu))) return false;
             } else {
                 const std::string* t = std::get_if<std::string>(wert);
                 if (!t || *t != getrimmtRechts(text)) return false;
@@ -348,23 +366,31 @@ void frmZIRVO3801::TabelleAblegen(std::int16_t t) {
         return true;
     };
 
-    auto neu = Kollektion::Neu();
-    neu->Reservieren(überzählige ? bisher->Anzahl() : letzte + 1);
+    // The stored table holds what it would be given (every row kept, no
+    // more rows, no keys): it stays, and no copy of it is made.
+    bool wieGespeichert = bisher && bisher->Anzahl() == (überzählige ? bisher->Anzahl() : letzte + 1);
+    for (std::int32_t r = 1; wieGespeichert && r <= bisher->Anzahl(); ++r)
+        wieGespeichert = bisher->Schlüssel(r).empty();
+    // Per row: its new record, or null where the stored row stays.
+    std::vector<KollektionZeiger> neueZeilen(static_cast<std::size_t>(letzte + 1));
     for (int i = 0; i <= letzte; ++i) {
         if (bisher && i < bisher->Anzahl())
-            if (KollektionZeiger alt = bisher->Koll(i + 1); alt && unverändert(*alt, i)) {
-                neu->Hinzufügen(std::move(alt));
-                continue;
-            }
+            if (const Kollektion* alt = GespeicherteZeile(*bisher, i + 1); alt && unverändert(*alt, i)) continue;
+        wieGespeichert = false;
         auto zeile = Kollektion::Neu();
         zeile->Reservieren(static_cast<std::int32_t>(b.spalten.size()));
         for (std::size_t k = 0; k < b.spalten.size(); ++k) {
-            const TextBox& zelle = Feld(b.spalten[k])[i];
+            const TextBox& zelle = (*felder[k])[i];
             if (formate[k].Zahl) zeile->Hinzufügen(ZahlLesen(zelle.Text()));
             else zeile->Hinzufügen(basZIRVO_Format::TextRechtsTrimmen(zelle.Text()));
         }
-        neu->Hinzufügen(KollektionZeiger(std::move(zeile)));
+        neueZeilen[static_cast<std::size_t>(i)] = std::move(zeile);
     }
+    if (wieGespeichert) return Global::Projekt.ZSetColl(std::move(bisher), b.schlüssel);
+    auto neu = Kollektion::Neu();
+    neu->Reservieren(überzählige ? bisher->Anzahl() : letzte + 1);
+    for (std::size_t i = 0; i < neueZeilen.size(); ++i)
+        neu->Hinzufügen(neueZeilen[i] ? std::move(neueZeilen[i]) : bisher->Koll(static_cast<std::int32_t>(i + 1)));
     if (überzählige)
         for (std::int32_t r = n + 1; r <= bisher->Anzahl(); ++r)
             neu->WertHinzufügen(*bisher->Eintrag(r));

@@ -218,6 +218,10 @@ public:
     bool ProjektZoneBerechnen();
     // How often a zone was really computed (a memo hit not counted); read by tests.
     std::uint64_t Zonenberechnungen = 0;
+    // Whether the zone computation that follows a load takes the tables as
+    // the load computed them, where computing them again gives the same
+    // (see Tabellenvorlauf); off, it computes them again. Tests compare both.
+    bool TabellenvorlaufNutzen = true;
     // Forgets every kept computation: the next one of each zone computes.
     void ZonenrechnungenVergessen();
     // True when a partition row to a neighbour zone has no mirror row there.
@@ -693,8 +697,12 @@ public:
     // wide for the format is shown whole, without padding (never as "#").
     static std::string Zellanzeige(const Feldformat& f, std::string_view text);
     static std::string Zellanzeige(const Feldformat& f, double wert);
+    // The cell gets Zellanzeige(f, wert); a cell that shows it already is
+    // left as it is.
+    static void ZelleAnzeigen(TextBox& zelle, const Feldformat& f, double wert);
     // The same for a total label, which shows 0 as a number.
     static std::string Labelanzeige(const Feldformat& f, double wert);
+    static void LabelAnzeigen(Label& label, const Feldformat& f, double wert);
 
 private:
     struct Spalte;

@@ -1,22 +1,32 @@
 #include "project/Kollektion.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "frame/basVB6NumCvt.h"
 
-std::string Kollektion::Vergleichsform(std::string_view schlüssel) {
-    std::string aus(schlüssel);
-    for (std::size_t i = 0; i < aus.size(); ++i) {
+namespace {
+
+// Folds the letters of a key in place, as Vergleichsform gives them.
+void falten(char* aus, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
         unsigned char c = static_cast<unsigned char>(aus[i]);
         if (c >= 'A' && c <= 'Z') {
             aus[i] = static_cast<char>(c + 32);
-        } else if (c == 0xC3 && i + 1 < aus.size()) {
+        } else if (c == 0xC3 && i + 1 < n) {
             // UTF-8 of U+00C0..U+00DE (À..Þ without ×): the lower-case letter is 0x20 further.
             unsigned char d = static_cast<unsigned char>(aus[i + 1]);
             if (d >= 0x80 && d <= 0x9E && d != 0x97) aus[i + 1] = static_cast<char>(d + 0x20);
             ++i;
         }
     }
+}
+
+} // namespace
+
+std::string Kollektion::Vergleichsform(std::string_view schlüssel) {
+    std::string aus(schlüssel);
+    falten(aus.data(), aus.size());
     return aus;
 }
 
@@ -26,18 +36,48 @@ std::uint32_t Kollektion::Prüfwert(std::string_view vergleich) {
     return h;
 }
 
-std::int32_t Kollektion::SuchenGefaltet(const std::string& vergleich, std::uint32_t prüfwert) const {
-    for (std::size_t i = 0; i < einträge_.size(); ++i) {
-        const Element& e = einträge_[i];
-        if (e.prüfwert == prüfwert && e.vergleich == vergleich)
-            return static_cast<std::int32_t>(i);
+std::int32_t Kollektion::SuchenGefaltet(std::string_view vergleich, std::uint32_t prüfwert) const {
+    const auto anfang = prüfwerte_.begin(), ende = prüfwerte_.end();
+    for (auto it = std::find(anfang, ende, prüfwert); it != ende; it = std::find(it + 1, ende, prüfwert)) {
+        const auto i = static_cast<std::size_t>(it - anfang);
+        if (vergleich_[i] == vergleich) return static_cast<std::int32_t>(i);
     }
     return -1;
 }
 
+Kollektion::Wert& Kollektion::Anhängen(std::string_view schlüssel, std::string vergleich, std::uint32_t prüfwert) {
+    if (!schlüssel.empty() || MitSchlüsseln()) {
+        // At the first key the entries before it get none.
+        schlüssel_.resize(werte_.size());
+        vergleich_.resize(werte_.size());
+        prüfwerte_.resize(werte_.size(), 0);
+        schlüssel_.emplace_back(schlüssel);
+        vergleich_.push_back(std::move(vergleich));
+        prüfwerte_.push_back(prüfwert);
+    }
+    return werte_.emplace_back();
+}
+
+void Kollektion::Löschen(std::size_t i) {
+    const auto stelle = static_cast<std::ptrdiff_t>(i);
+    werte_.erase(werte_.begin() + stelle);
+    if (!MitSchlüsseln()) return;
+    schlüssel_.erase(schlüssel_.begin() + stelle);
+    vergleich_.erase(vergleich_.begin() + stelle);
+    prüfwerte_.erase(prüfwerte_.begin() + stelle);
+}
+
 std::int32_t Kollektion::Suchen(std::string_view schlüssel) const {
     if (schlüssel.empty()) return -1;
-    std::string v = Vergleichsform(schlüssel);
+    // A key is short: folded on the stack.
+    char puffer[64];
+    if (schlüssel.size() > sizeof puffer) {
+        const std::string v = Vergleichsform(schlüssel);
+        return SuchenGefaltet(v, Prüfwert(v));
+    }
+    std::memcpy(puffer, schlüssel.data(), schlüssel.size());
+    falten(puffer, schlüssel.size());
+    const std::string_view v(puffer, schlüssel.size());
     return SuchenGefaltet(v, Prüfwert(v));
 }
 
@@ -49,11 +89,7 @@ bool Kollektion::WertHinzufügen(Wert wert, std::string_view schlüssel) {
         prüfwert = Prüfwert(v);
         if (SuchenGefaltet(v, prüfwert) >= 0) return false;
     }
-    Element& e = einträge_.emplace_back();
-    e.schlüssel.assign(schlüssel);
-    e.vergleich = std::move(v);
-    e.prüfwert = prüfwert;
-    e.wert = std::move(wert);
+    Anhängen(schlüssel, std::move(v), prüfwert) = std::move(wert);
     return true;
 }
 
@@ -70,25 +106,22 @@ bool Kollektion::Setzen(Wert wert, std::string_view schlüssel) {
     const std::int32_t i = SuchenGefaltet(v, prüfwert);
     if (i < 0) {
         if (entfernen) return false;
-        Element& e = einträge_.emplace_back();
-        e.schlüssel.assign(schlüssel);
-        e.vergleich = std::move(v);
-        e.prüfwert = prüfwert;
-        e.wert = std::move(wert);
+        Anhängen(schlüssel, std::move(v), prüfwert) = std::move(wert);
         return true;
     }
     if (entfernen) {
-        einträge_.erase(einträge_.begin() + i);
+        Löschen(static_cast<std::size_t>(i));
         return true;
     }
-    Element& e = einträge_[static_cast<std::size_t>(i)];
+    // Found by its key: the collection keeps keys.
+    const auto stelle = static_cast<std::size_t>(i);
     bool geändert = false;
-    if (e.schlüssel != schlüssel) {
-        e.schlüssel.assign(schlüssel);
+    if (schlüssel_[stelle] != schlüssel) {
+        schlüssel_[stelle].assign(schlüssel);
         geändert = true;
     }
-    if (!Gleich(e.wert, wert)) {
-        e.wert = std::move(wert);
+    if (!Gleich(werte_[stelle], wert)) {
+        werte_[stelle] = std::move(wert);
         geändert = true;
     }
     return geändert;
@@ -113,12 +146,10 @@ bool Kollektion::Gleich(const KollektionZeiger& a, const KollektionZeiger& b) {
 
 bool Kollektion::Gleich(const Kollektion& a, const Kollektion& b) {
     if (&a == &b) return true;
-    if (a.einträge_.size() != b.einträge_.size()) return false;
-    for (std::size_t i = 0; i < a.einträge_.size(); ++i) {
-        const Element& x = a.einträge_[i];
-        const Element& y = b.einträge_[i];
-        if (x.schlüssel != y.schlüssel || !Gleich(x.wert, y.wert)) return false;
-    }
+    if (a.werte_.size() != b.werte_.size()) return false;
+    for (std::int32_t position = 1; position <= a.Anzahl(); ++position)
+        if (a.Schlüssel(position) != b.Schlüssel(position) || !Gleich(*a.Eintrag(position), *b.Eintrag(position)))
+            return false;
     return true;
 }
 
@@ -141,30 +172,19 @@ bool Kollektion::Hinzufügen(KollektionZeiger kollektion, std::string_view schl�
 bool Kollektion::Entfernen(std::string_view schlüssel) {
     std::int32_t i = Suchen(schlüssel);
     if (i < 0) return false;
-    einträge_.erase(einträge_.begin() + i);
+    Löschen(static_cast<std::size_t>(i));
     return true;
 }
 
 bool Kollektion::Entfernen(std::int32_t position) {
     if (position < 1 || position > Anzahl()) return false;
-    einträge_.erase(einträge_.begin() + (position - 1));
+    Löschen(static_cast<std::size_t>(position - 1));
     return true;
-}
-
-const Kollektion::Wert* Kollektion::Eintrag(std::int32_t position) const {
-    if (position < 1 || position > Anzahl()) return nullptr;
-    return &einträge_[static_cast<std::size_t>(position - 1)].wert;
 }
 
 const Kollektion::Wert* Kollektion::Eintrag(std::string_view schlüssel) const {
     std::int32_t i = Suchen(schlüssel);
-    return i < 0 ? nullptr : &einträge_[static_cast<std::size_t>(i)].wert;
-}
-
-const std::string& Kollektion::Schlüssel(std::int32_t position) const {
-    static const std::string keiner;
-    if (position < 1 || position > Anzahl()) return keiner;
-    return einträge_[static_cast<std::size_t>(position - 1)].schlüssel;
+    return i < 0 ? nullptr : &werte_[static_cast<std::size_t>(i)];
 }
 
 std::string Kollektion::AlsText(const Wert* wert) {

@@ -31,12 +31,12 @@ public:
     // A new, empty, changeable collection (to be filled and then stored).
     static std::shared_ptr<Kollektion> Neu() { return std::make_shared<Kollektion>(); }
 
-    std::int32_t Anzahl() const { return static_cast<std::int32_t>(einträge_.size()); }
+    std::int32_t Anzahl() const { return static_cast<std::int32_t>(werte_.size()); }
     // Makes room for this many entries in all (when filling a known number).
     void Reservieren(std::int32_t anzahl) {
-        if (anzahl > 0) einträge_.reserve(static_cast<std::size_t>(anzahl));
+        if (anzahl > 0) werte_.reserve(static_cast<std::size_t>(anzahl));
     }
-    bool Leer() const { return einträge_.empty(); }
+    bool Leer() const { return werte_.empty(); }
 
     // Appends an entry, under the key when one is given. Returns false and
     // changes nothing when the key is already present. A null collection is
@@ -72,6 +72,8 @@ public:
     const Wert* Eintrag(std::string_view schlüssel) const;
     // The key of the entry at position ("" when it has none or the position is outside).
     const std::string& Schlüssel(std::int32_t position) const;
+    // The entry's value where it has no key, else nullptr (as outside 1..Anzahl).
+    const Wert* EintragOhneSchlüssel(std::int32_t position) const;
 
     // Typed reads. A missing entry gives "", 0 or nothing. A number read as
     // text gives its file form ("." as decimal point); a text read as number
@@ -93,17 +95,39 @@ public:
     static std::string Vergleichsform(std::string_view schlüssel);
 
 private:
-    struct Element {
-        std::string schlüssel;     // as given
-        std::string vergleich;     // folded, empty when there is no key
-        std::uint32_t prüfwert = 0; // hash of vergleich, to pass over other keys quickly
-        Wert wert;
-    };
-    std::vector<Element> einträge_;
+    // The values of the entries, in order; apart from them, per entry, its
+    // key as given and folded ("" without one) and a hash of the folded key
+    // (0 without one), so a search passes over the other keys without
+    // reading them. The keys are kept only once an entry has one: a row of
+    // a table (no keys) is its values alone.
+    std::vector<Wert> werte_;
+    std::vector<std::string> schlüssel_, vergleich_;
+    std::vector<std::uint32_t> prüfwerte_;
+    bool MitSchlüsseln() const { return !schlüssel_.empty(); }
+    Wert& Anhängen(std::string_view schlüssel, std::string vergleich, std::uint32_t prüfwert);
+    void Löschen(std::size_t i);
 
     // 0-based index of the entry with this key, -1 when absent.
     std::int32_t Suchen(std::string_view schlüssel) const;
     // The same for a key in its folded form and the hash of that.
-    std::int32_t SuchenGefaltet(const std::string& vergleich, std::uint32_t prüfwert) const;
+    std::int32_t SuchenGefaltet(std::string_view vergleich, std::uint32_t prüfwert) const;
     static std::uint32_t Prüfwert(std::string_view vergleich);
 };
+
+// Read at every cell of a table: defined here, so the compiler can see through them.
+inline const Kollektion::Wert* Kollektion::Eintrag(std::int32_t position) const {
+    if (position < 1 || position > Anzahl()) return nullptr;
+    return &werte_[static_cast<std::size_t>(position - 1)];
+}
+
+inline const Kollektion::Wert* Kollektion::EintragOhneSchlüssel(std::int32_t position) const {
+    if (position < 1 || position > Anzahl()) return nullptr;
+    const auto i = static_cast<std::size_t>(position - 1);
+    return !MitSchlüsseln() || schlüssel_[i].empty() ? &werte_[i] : nullptr;
+}
+
+inline const std::string& Kollektion::Schlüssel(std::int32_t position) const {
+    static const std::string keiner;
+    if (position < 1 || position > Anzahl() || !MitSchlüsseln()) return keiner;
+    return schlüssel_[static_cast<std::size_t>(position - 1)];
+}

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 TEST(Meldungstexte, PlatzhalterWerdenGefüllt) {
     Testhilfe::Testumgebung umgebung;
     EXPECT_EQ(DSFormat("Ungültige Himmelsrichtung: @", "X"), "Ungültige Himmelsrichtung: X");
@@ -94,4 +98,40 @@ TEST(Steuerelemente, BeobachterHörenÄnderungen) {
     EXPECT_EQ(feld[50].Name, "txtDaFl");
     EXPECT_FALSE(feld.Enthält(0));
     EXPECT_FALSE(feld.Enthält(51));
+}
+
+// Each change of a state counts for it and for its group; setting what it
+// holds already counts nowhere, and a state taken out of its group counts
+// only for itself.
+TEST(Steuerelemente, GruppeZähltJedeÄnderung) {
+    std::uint64_t gruppe = 0;
+    TextBox a("txtA"), b("txtB");
+    Label l("lblL");
+    a.GruppeSetzen(&gruppe);
+    b.GruppeSetzen(&gruppe);
+    l.GruppeSetzen(&gruppe);
+    struct Schritt {
+        const char* Name;
+        std::function<void()> Ändern;
+        std::uint64_t Gruppe, A;
+    };
+    const std::vector<Schritt> schritte = {
+        {"Text", [&] { a.setText("1"); }, 1, 1},
+        {"derselbe Text", [&] { a.setText("1"); }, 1, 1},
+        {"Tipp", [&] { a.setToolTipText("x"); }, 2, 2},
+        {"Farbe", [&] { a.setBackColor(FarbeFehler); }, 3, 3},
+        {"anderes Mitglied", [&] { b.setText("2"); }, 4, 3},
+        {"Beschriftung", [&] { l.setCaption("3"); }, 5, 3},
+        {"zurück", [&] { a.setText(""); }, 6, 4},
+        {"aus der Gruppe", [&] {
+             a.GruppeSetzen(nullptr);
+             a.setText("5");
+         }, 6, 5},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.Name);
+        s.Ändern();
+        EXPECT_EQ(gruppe, s.Gruppe);
+        EXPECT_EQ(a.Änderungen(), s.A);
+    }
 }

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 using basVB6NumCvt::FestkommaText;
 
@@ -172,4 +174,87 @@ TEST(ZahlFormatieren, GemerkteTexteFolgenTrennerUndBreite) {
     EXPECT_EQ(ZahlFormatieren(-0.0, 3, 1), "  0.0");
     EXPECT_EQ(ZahlFormatieren(0.0, 3, 1), "  0.0");
     cVB6_NumCvt::InstanzSetzen(bisher);
+}
+
+// The memos of written arrays, read texts and display texts keep each input
+// at a place found by its hash. Many more different inputs than they have
+// places, so that inputs share places: each gives its own result, the first
+// time and again after all others, never that of another input at its place.
+TEST(Zwischenspeicher, EingabenAmSelbenPlatzGebenIhrEigenesErgebnis) {
+    constexpr int Anzahl = 2048;
+    // Input i of each memo: distinct numbers, exactly written and read back.
+    auto liste = [](int i) {
+        Monatsarray a{};
+        for (std::size_t m = 0; m < a.size(); ++m) a[m] = i + 0.25 * static_cast<double>(m);
+        return a;
+    };
+    auto tabelle = [](int i) {
+        Monatstabelle a{};
+        for (std::size_t r = 0; r < a.size(); ++r)
+            for (std::size_t c = 0; c < a[r].size(); ++c)
+                a[r][c] = r == 0 && c == 0 ? i : 0.5 * static_cast<double>(r + c);
+        return a;
+    };
+    // The texts as the general way writes them, element by element.
+    auto listentext = [](const auto& a) {
+        std::string s;
+        for (std::size_t m = 0; m < a.size(); ++m) s += (m > 0 ? ";" : "") + basZIRVO_Array::ElementText(a[m]);
+        return s;
+    };
+    auto tabellentext = [&](const Monatstabelle& a) {
+        std::string s;
+        for (std::size_t r = 0; r < a.size(); ++r) s += (r > 0 ? ":" : "") + listentext(a[r]);
+        return s;
+    };
+    struct Speicher {
+        const char* Name;
+        // Input i through the memo: "" when it gave its own result, else what it gave.
+        std::function<std::string(int)> Fehler;
+    };
+    const std::vector<Speicher> speicher = {
+        {"Liste geschrieben",
+         [&](int i) {
+             const std::string t = basZIRVO_Array::ArrayZuText1(liste(i));
+             return t == listentext(liste(i)) ? std::string() : t;
+         }},
+        {"Liste gelesen",
+         [&](int i) {
+             Monatsarray a{};
+             basZIRVO_Array::TextZuArray1(listentext(liste(i)), a);
+             return a == liste(i) ? std::string() : listentext(a);
+         }},
+        {"Tabelle geschrieben",
+         [&](int i) {
+             const std::string t = basZIRVO_Array::ArrayZuText2(tabelle(i));
+             return t == tabellentext(tabelle(i)) ? std::string() : t.substr(0, 40);
+         }},
+        {"Tabelle gelesen",
+         [&](int i) {
+             Monatstabelle a{};
+             basZIRVO_Array::TextZuArray2(tabellentext(tabelle(i)), a);
+             return a == tabelle(i) ? std::string() : ZahlText(a[0][0]);
+         }},
+        {"Zahl angezeigt",
+         [](int i) {
+             const double wert = i + 0.5;
+             const std::string t = basZIRVO_Format::ZahlFormatieren(wert, 6, 1);
+             return ZahlLesen(t) == wert ? std::string() : t;
+         }},
+    };
+    // Display texts with the point, read back without comma input.
+    const cVB6_NumCvt bisher = cVB6_NumCvt::Instanz();
+    const bool komma = basVB6NumCvt::KommaEingabe;
+    cVB6_NumCvt::InstanzSetzen(cVB6_NumCvt("", "", ".", "'", ".", "'"));
+    basVB6NumCvt::KommaEingabeSetzen(false);
+    for (const Speicher& s : speicher) {
+        SCOPED_TRACE(s.Name);
+        int falsch = 0;
+        for (int runde = 0; runde < 2; ++runde)
+            for (int i = 0; i < Anzahl; ++i)
+                if (const std::string f = s.Fehler(i); !f.empty() && ++falsch <= 3)
+                    ADD_FAILURE() << "Eingabe " << i << " gibt «" << f << "»";
+        EXPECT_EQ(falsch, 0);
+    }
+    cVB6_NumCvt::InstanzSetzen(bisher);
+    basVB6NumCvt::KommaEingabeSetzen(komma);
 }

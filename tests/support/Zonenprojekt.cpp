@@ -37,7 +37,9 @@ std::vector<Steuerelementfeld<TextBox>*> Spalten(frmZIRVO3801& f, std::int16_t t
     }
 }
 
-std::vector<Label*> Labels(frmZIRVO3801& f) {
+} // namespace
+
+std::vector<Label*> AlleSummen(frmZIRVO3801& f) {
     return {&f.lblEBFTotAh0, &f.lblEBFTotAh, &f.lblDaFl, &f.lblDaU,  &f.lblDaQt, &f.lblWaFl, &f.lblWaU,
             &f.lblWaQt,      &f.lblBaFl,     &f.lblBaU,  &f.lblBaQt, &f.lbllaFl, &f.lbllaU,  &f.lbllaQt,
             &f.lblpaFl,      &f.lblpaU,      &f.lblpaQt, &f.lblDuFl, &f.lblDuU,  &f.lblDuQt, &f.lblWuFl,
@@ -47,7 +49,13 @@ std::vector<Label*> Labels(frmZIRVO3801& f) {
             &f.lblpfU,       &f.lblpfQt,     &f.lblFQs,  &f.lblFQsf};
 }
 
-} // namespace
+std::vector<TextBox*> AlleZellen(frmZIRVO3801& f) {
+    std::vector<TextBox*> zellen;
+    for (std::int16_t t = 1; t <= 4; ++t)
+        for (auto* feld : Spalten(f, t))
+            for (int i = 0; i < feld->Anzahl(); ++i) zellen.push_back(&(*feld)[i]);
+    return zellen;
+}
 
 Zonenprojekt::Zonenprojekt(std::int16_t Gk)
     : P(Global::Projekt), F(Global::frmZIRVO3801), trennzeichen_(cVB6_NumCvt::Instanz()) {
@@ -138,13 +146,11 @@ void Zonenprojekt::WärmebrückeAnlegen(std::int16_t n, double Psi, const std::s
 }
 
 void Zonenprojekt::TabellenLeeren() {
-    for (std::int16_t t = 1; t <= 4; ++t)
-        for (auto* feld : Spalten(F, t))
-            for (int i = 0; i < feld->Anzahl(); ++i) {
-                (*feld)[i].setText(std::string());
-                (*feld)[i].setToolTipText(std::string());
-            }
-    for (Label* l : Labels(F)) l->setCaption(std::string());
+    for (TextBox* zelle : AlleZellen(F)) {
+        zelle->setText(std::string());
+        zelle->setToolTipText(std::string());
+    }
+    for (Label* l : AlleSummen(F)) l->setCaption(std::string());
 }
 
 void Zonenprojekt::Zeile(std::int16_t t, int zeile, const std::vector<std::string>& texte) {

@@ -67,4 +67,10 @@ private:
     cVB6_NumCvt trennzeichen_;
 };
 
+// Every cell of the four tables (table by table, column by column in the
+// order of the row record, row by row), and every total label the zone
+// computation writes (the window table's utilised gains included).
+std::vector<TextBox*> AlleZellen(frmZIRVO3801& f);
+std::vector<Label*> AlleSummen(frmZIRVO3801& f);
+
 } // namespace Testhilfe
