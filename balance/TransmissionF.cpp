@@ -71,8 +71,8 @@ bool frmZIRVO3801::BerechnenQtF() {
         int ab = 0;
         ~OhneTipps() {
             for (int r = ab; r < f.txtFFS1.Anzahl() && r < f.txtFFS23.Anzahl(); ++r) {
-                f.txtFFS1[r].setToolTipText({});
-                f.txtFFS23[r].setToolTipText({});
+                TippSetzen(f.txtFFS1[r], nullptr);
+                TippSetzen(f.txtFFS23[r], nullptr);
             }
         }
     } ohneTipps{*this};
