@@ -621,17 +621,6 @@ bool SicherSchreiben(const std::string& pfad, std::string_view inhalt, std::stri
 
 void DateigrössenSignalAbschalten() { std::signal(SIGXFSZ, SIG_IGN); }
 
-int SperreAbwarten(int fd, int art, std::chrono::milliseconds wartezeit) {
-    const auto bis = std::chrono::steady_clock::now() + wartezeit;
-    for (;;) {
-        if (::flock(fd, art | LOCK_NB) == 0) return 0;
-        const int grund = errno;
-        if (grund != EWOULDBLOCK && grund != EINTR) return grund;
-        if (grund == EWOULDBLOCK && std::chrono::steady_clock::now() >= bis) return grund;
-        if (grund == EWOULDBLOCK) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
 std::size_t Zeichenanfang(std::string_view text, std::size_t stelle) {
     while (stelle > 0 && stelle < text.size() && (static_cast<unsigned char>(text[stelle]) & 0xC0) == 0x80) --stelle;
     return stelle;

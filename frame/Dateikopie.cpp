@@ -109,14 +109,14 @@ bool Zwischenstand(std::string_view f, std::string_view alt, std::string_view ne
 
 // "Neben der Datei liegt "PATH" (Besitzer: NAME)" and what follows that
 // (the path is put in as it is: it may hold an "@" of its own).
-std::string Nebenan(const std::string& kopie, const std::string& besitzer, std::string_view rest = ".") {
-    return DS("Neben der Datei liegt") + " \"" + kopie + "\" " + DSFormat("(Besitzer: @)", besitzer) + DS(rest);
+std::string Nebenan(const std::string& kopie, std::string_view rest = ".") {
+    return DS("Neben der Datei liegt") + " \"" + kopie + "\" " + DSFormat("(Besitzer: @)", Besitzer(kopie)) + DS(rest);
 }
 
 // "Neben der Datei liegt ... Sie wurde nicht verwendet und nicht verändert:
 // WHY".
 std::string Unberührt(const std::string& kopie, const std::string& warum) {
-    return Nebenan(kopie, Besitzer(kopie)) + " " + DS("Sie wurde nicht verwendet und nicht verändert:") + " " + warum;
+    return Nebenan(kopie) + " " + DS("Sie wurde nicht verwendet und nicht verändert:") + " " + warum;
 }
 
 // Adds a text to the message about what lay beside the file.
@@ -461,7 +461,7 @@ Rückholung KopieZurückholen(const std::string& ziel, std::size_t grenze, std::
             return fremd(
                 DS("die Datei ist nicht so, wie ein abgebrochenes Speichern mit dieser Kopie sie hinterlässt."));
         auto nichtAngewandt = [&](const std::string& warum) {
-            melden(fehler, Nebenan(kopie, Besitzer(kopie), ", der Inhalt der Datei vor einem abgebrochenen Speichern.") +
+            melden(fehler, Nebenan(kopie, ", der Inhalt der Datei vor einem abgebrochenen Speichern.") +
                                " " + DS("Er wurde nicht zurückgeschrieben:") + " " + warum);
             bleibt();
             return Rückholung::Unmöglich;
