@@ -1,6 +1,6 @@
 #include "frame/Hilfeseiten.h"
 
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/cVB6_NumCvt.h"
 
 #include <algorithm>

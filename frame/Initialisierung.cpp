@@ -1,6 +1,6 @@
 #include "frame/Initialisierung.h"
 
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Plattform.h"
 #include "frame/Systemfehler.h"
 #include "frame/Windows1252.h"

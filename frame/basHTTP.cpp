@@ -1,6 +1,6 @@
 #include "frame/basHTTP.h"
 
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Plattform.h"
 
 namespace basHTTP {

@@ -1,6 +1,6 @@
 #include "frame/frmOrdnerSuchen.h"
 
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/basZIRVOBildschirmschrift.h"
 #include "frame/basZIRVODialogSprache.h"
 

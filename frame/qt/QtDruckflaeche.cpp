@@ -1,6 +1,6 @@
 #include "frame/qt/QtDruckflaeche.h"
 
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Plattform.h"
 #include "frame/Systemfehler.h"
 #include "frame/basZIRVO3801.h"

@@ -17,7 +17,7 @@
 // Values agree within 0.0005.
 #include "balance/Klimastation_MB2028.h"
 #include "balance/frmQh.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/basZIRVOFehler.h"
 #include "frame/basZIRVO_HiRi.h"
 #include "project/ProjektGlobal.h"

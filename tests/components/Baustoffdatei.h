@@ -4,7 +4,7 @@
 #pragma once
 
 #include "components/Baustoff.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Initialisierung.h"
 #include "tests/components/Komponentenhilfe.h"
 #include "tests/support/Testplattform.h"

@@ -3,7 +3,7 @@
 #include "components/Baustoff.h"
 #include "components/frmBaustoff.h"
 #include "frame/Initialisierung.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "tests/components/Baustoffdatei.h"
 #include "tests/components/Komponentenhilfe.h"
 #include "tests/support/Fremdbenutzer.h"

@@ -7,7 +7,7 @@
 // After a change of the catalogue the template is written anew with
 //   build/zirvo_tests --gtest_also_run_disabled_tests --gtest_filter='BaustoffVorlage.DISABLED_Schreiben'
 #include "components/Baustoff.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/basVB6NumCvt.h"
 #include "tests/components/Komponentenhilfe.h"
 #include "tests/support/Testplattform.h"

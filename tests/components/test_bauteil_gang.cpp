@@ -7,7 +7,7 @@
 #include "components/Bauteile.h"
 #include "components/frmBaustoff.h"
 #include "components/frmBauteil.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Initialisierung.h"
 #include "frame/basZIRVO_Array.h"
 #include "tests/components/Komponentenhilfe.h"

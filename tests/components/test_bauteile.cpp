@@ -1,5 +1,5 @@
 #include "components/Bauteile.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "project/Projekt.h"
 #include "tests/components/Komponentenhilfe.h"
 #include "tests/support/Testplattform.h"

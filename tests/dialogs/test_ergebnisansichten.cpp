@@ -7,7 +7,7 @@
 #include "dialogs/frmBauteilVerluste.h"
 #include "dialogs/frmEnergien.h"
 #include "dialogs/frmFlaechen.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVO_HiRi.h"
 #include "project/ProjektGlobal.h"

@@ -11,7 +11,7 @@
 #include "balance/frmGewinn.h"
 #include "balance/frmLueftung.h"
 #include "balance/frmQh.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/basVB6NumCvt.h"
 #include "frame/frmZIRVO3801Start.h"
 #include "tests/mainwindow/Befehlsfenster.h"

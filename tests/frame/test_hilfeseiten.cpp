@@ -1,7 +1,7 @@
 // The help texts: their numbers in the user's form (the help sources write
 // "." and the help shows the decimal separator the program shows), and the
 // menu entries they name.
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Hilfeseiten.h"
 #include "frame/cVB6_NumCvt.h"
 #include "mainwindow/Hilfethemen.h"

@@ -1,4 +1,4 @@
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Initialisierung.h"
 #include "frame/Plattform.h"
 #include "frame/Programmstart.h"

@@ -3,7 +3,7 @@
 // service pack beside them. Every case runs the whole start, answers
 // "Ja, installieren" and compares what was found, the messages, the exit
 // status and the files of the program folder afterwards.
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Versionsnummer.h"
 #include "installer/Datentraeger.h"
 #include "installer/WindowsFileInfo.h"

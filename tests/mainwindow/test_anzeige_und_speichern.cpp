@@ -3,7 +3,7 @@
 // text, and project files reached through links or holding too many zones.
 #include "balance/frmGewinn.h"
 #include "balance/frmLueftung.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Statusmeldung.h"
 #include "frame/basVB6NumCvt.h"
 #include "tests/mainwindow/Befehlsfenster.h"

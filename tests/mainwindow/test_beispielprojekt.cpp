@@ -8,7 +8,7 @@
 //   zirvo_tests --gtest_also_run_disabled_tests --gtest_filter='Beispielprojekt.DISABLED_Schreiben'
 #include "dialogs/frmNutzung.h"
 #include "dialogs/frmProjekt.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Plattform.h"
 #include "frame/basZIRVOFehler.h"
 #include "balance/Klimastation_MB2028.h"

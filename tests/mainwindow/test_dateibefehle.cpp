@@ -7,8 +7,8 @@
 #include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVODialogSprache.h"
 #include "frame/basZIRVO_Format.h"
-#include "frame/Dateien.h"
-#include "frame/Sperrdatei.h"
+#include "frame/dateien/Dateien.h"
+#include "frame/dateien/Sperrdatei.h"
 #include "tests/mainwindow/Befehlsfenster.h"
 #include "tests/support/Fremdbenutzer.h"
 

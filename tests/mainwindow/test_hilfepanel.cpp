@@ -1,6 +1,6 @@
 // The help panel: the info package's records, the link marks and their
 // index, and what a caret in the panel does.
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Windows1252.h"
 #include "mainwindow/Infopaket.h"
 #include "tests/support/Zonenprojekt.h"

@@ -4,8 +4,8 @@
 // user puts under the lock file's name never lets a save run without it,
 // and the save then names the lock file, its owner and what is wrong; an
 // open that meets a file being written says so.
-#include "frame/Dateien.h"
-#include "frame/Sperrdatei.h"
+#include "frame/dateien/Dateien.h"
+#include "frame/dateien/Sperrdatei.h"
 #include "frame/basZIRVODialogSprache.h"
 #include "tests/mainwindow/Befehlsfenster.h"
 #include "tests/support/Fremdbenutzer.h"

@@ -1,7 +1,7 @@
 // The printer settings dialog: what it shows, what it stores (each value
 // out of range by its default), and the test page it prints.
 #include "balance/Anzeigezahl.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "printing/frmDruckIni.h"
 #include "tests/components/Komponentenhilfe.h"
 #include "tests/printing/Druckumgebung.h"

@@ -5,7 +5,7 @@
 // cell by cell, and the print dialog's rules (copies, choices, a zone that
 // does not compute, a section that breaks off).
 #include "balance/Gebaeudehuelle.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/basZIRVO3801.h"
 #include "frame/basZIRVOSymbole.h"
 #include "balance/basZIRVONorm.h"

@@ -1,4 +1,4 @@
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "project/Projekt.h"
 #include "project/Sdbase.h"
 #include "tests/support/Projektbeschreibung.h"

@@ -1,7 +1,7 @@
 // Damaged project files: thousands of random changes of a valid file, each
 // read without a crash or a hang, each either read or refused with a
 // numbered error that leaves the open project as it was.
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "project/Projekt.h"
 #include "project/Sdbase.h"
 #include "tests/support/Beschaedigung.h"

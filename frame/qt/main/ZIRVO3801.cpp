@@ -1,5 +1,5 @@
 // The program ZIRVO 380/1.
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Programmstart.h"
 #include "frame/qt/Ersatzhauptfenster.h"
 #include "frame/qt/Fensterlage.h"

@@ -4,7 +4,7 @@
 // balance must show every zone's heating demand QH and its limit as the
 // expected file has them, rounded to one decimal as printed; the cover's
 // verdict must be the one the expected values give.
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Initialisierung.h"
 #include "frame/basZIRVO3801.h"
 #include "frame/qt/QtPlattform.h"

@@ -4,8 +4,8 @@
 // owner's next open; a FIFO (or a link to one) is never written over and
 // never waited on.
 #include "components/Baustoff.h"
-#include "frame/Dateien.h"
-#include "frame/DateienIntern.h"
+#include "frame/dateien/Dateien.h"
+#include "frame/dateien/DateienIntern.h"
 #include "frame/Initialisierung.h"
 #include "frame/qt/QtDruckflaeche.h"
 #include "project/Projekt.h"

@@ -10,7 +10,7 @@
 // QT_SCALE_FACTOR 2 and runs there. Outside that screen it only starts that
 // run and reports its outcome.
 #include "dialogs/frmProjekt.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Initialisierung.h"
 #include "frame/basZIRVO3801.h"
 #include "frame/basZIRVODialogSprache.h"

@@ -1,7 +1,7 @@
 // The start on the desktop: start window, options and folder dialogs, the
 // single-instance guard, the version check off the window thread, and the
 // whole start with the stand-in main window.
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Initialisierung.h"
 #include "frame/Plattform.h"
 #include "frame/Programmstart.h"

@@ -6,7 +6,7 @@
 
 #include "dialogs/frmNutzung.h"
 #include "dialogs/frmProjekt.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Initialisierung.h"
 #include "frame/Programmstart.h"
 #include "frame/basZIRVO3801.h"

@@ -47,7 +47,7 @@
 #include "proofs/frmNachweisEB.h"
 #include "proofs/qt/frmNachweis3801Ansicht.h"
 #include "proofs/qt/frmNachweisEBAnsicht.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Programmstart.h"
 #include "frame/Windows1252.h"
 #include "frame/basVB6NumCvt.h"

@@ -6,7 +6,7 @@
 #include "balance/Klimastation_MB2028.h"
 #include "components/Baustoff.h"
 #include "components/Bauteile.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Initialisierung.h"
 #include "frame/basZIRVOFehler.h"
 #include "frame/qt/QtDruckflaeche.h"

@@ -7,7 +7,7 @@
 // program carries, with Arial's widths, which the report layouts are made
 // for, whatever fontconfig has (the sanitizer pass has DejaVu alone).
 #include "components/Baustoff.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Initialisierung.h"
 #include "frame/qt/Druckschriften.h"
 #include "frame/qt/QtDruckflaeche.h"

@@ -2,8 +2,8 @@
 // tells who stands in the way. Anyone who may read a file can lock it, so a
 // lock says nothing about writing unless its holder may write the file: a
 // lock held only by others stands in no one's way.
-#include "frame/Dateien.h"
-#include "frame/DateienIntern.h"
+#include "frame/dateien/Dateien.h"
+#include "frame/dateien/DateienIntern.h"
 
 #include "frame/basZIRVODialogSprache.h"
 

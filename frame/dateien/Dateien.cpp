@@ -1,5 +1,5 @@
-#include "frame/Dateien.h"
-#include "frame/DateienIntern.h"
+#include "frame/dateien/Dateien.h"
+#include "frame/dateien/DateienIntern.h"
 
 #include "frame/Systemfehler.h"
 #include "frame/basZIRVODialogSprache.h"

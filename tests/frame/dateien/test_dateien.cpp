@@ -1,4 +1,4 @@
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Systemfehler.h"
 #include "frame/basZIRVODialogSprache.h"
 #include "frame/Windows1252.h"

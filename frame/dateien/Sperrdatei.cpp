@@ -1,7 +1,7 @@
-#include "frame/Sperrdatei.h"
+#include "frame/dateien/Sperrdatei.h"
 
-#include "frame/Dateien.h"
-#include "frame/DateienIntern.h"
+#include "frame/dateien/Dateien.h"
+#include "frame/dateien/DateienIntern.h"
 #include "frame/Systemfehler.h"
 #include "frame/basZIRVODialogSprache.h"
 

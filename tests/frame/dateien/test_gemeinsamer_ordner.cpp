@@ -4,7 +4,7 @@
 // replaces a file that the writer may not write, nor one whose mode lets
 // nobody write it, also when root saves.
 #include "components/Baustoff.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Initialisierung.h"
 #include "project/Projekt.h"
 #include "tests/components/Komponentenhilfe.h"

@@ -10,8 +10,8 @@
 // Only a copy named so is ever applied, and only once: the attribute goes
 // with it. Where the file system keeps no such attributes nothing is ever
 // written into a file, so there is no copy to apply.
-#include "frame/Dateien.h"
-#include "frame/DateienIntern.h"
+#include "frame/dateien/Dateien.h"
+#include "frame/dateien/DateienIntern.h"
 
 #include "frame/Systemfehler.h"
 #include "frame/basZIRVODialogSprache.h"
