@@ -1,4 +1,4 @@
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/basVB6NumCvt.h"
 #include "tests/support/Temppfad.h"
 

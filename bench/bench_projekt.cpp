@@ -1,7 +1,7 @@
 // Reading and writing a large project: 8 zones with every envelope table
 // full (30 EBF rows, 50 rows in each other table) and 99 components of 15
 // layers each; reading its file damaged; reading hostile documents.
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "project/Projekt.h"
 #include "project/Sdbase.h"
 #include "tests/support/Beschaedigung.h"

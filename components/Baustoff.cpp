@@ -1,8 +1,8 @@
 #include "components/Baustoff.h"
 
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Plattform.h"
-#include "frame/Sperrdatei.h"
+#include "frame/dateien/Sperrdatei.h"
 #include "frame/Systemfehler.h"
 #include "frame/Windows1252.h"
 #include "frame/basVB6NumCvt.h"

@@ -1,6 +1,6 @@
 #include "installer/Datentraeger.h"
 
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "installer/WindowsFileInfo.h"
 
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,6 +1,6 @@
 #include "installer/frmZIRVOSP.h"
 
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Plattform.h"
 #include "frame/Systemfehler.h"
 #include "frame/Versionsnummer.h"

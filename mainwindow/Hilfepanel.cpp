@@ -5,7 +5,7 @@
 // start, or, when there is none, from one file per topic.
 #include "mainwindow/frmZIRVO3801.h"
 
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Hilfeseiten.h"
 #include "frame/Plattform.h"
 #include "frame/Programmstart.h"

@@ -14,7 +14,7 @@
 // ProjektEinlesen.
 #pragma once
 
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/basZIRVO_Array.h"
 #include "project/Kollektion.h"
 

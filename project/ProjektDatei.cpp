@@ -6,7 +6,7 @@
 // This part writes it; reading is in ProjektDateiLesen.cpp.
 #include "project/Projekt.h"
 
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Plattform.h"
 #include "frame/basZIRVO3801.h"
 #include "frame/basZIRVODialogSprache.h"

@@ -2,7 +2,7 @@
 // file itself, the token reader, the head and every object of the body.
 #include "project/Projekt.h"
 
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "project/ProjektDateiteile.h"
 #include "project/Sdbase.h"
 

@@ -1,7 +1,7 @@
 // Writing side of the tagged text document, its scrambling and its files.
 #include "project/Sdbase.h"
 
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Windows1252.h"
 #include "frame/basVB6NumCvt.h"
 

@@ -8,7 +8,7 @@
 //   a page there without a source any more is removed.
 // It refuses (and the build fails) when a topic the program asks for, a
 // topic a link leads to, or a page of a help context is missing.
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/Hilfeseiten.h"
 #include "frame/Windows1252.h"
 #include "frame/basZIRVODialogSprache.h"

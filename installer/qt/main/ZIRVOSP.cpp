@@ -8,7 +8,7 @@
 //                to standard error.
 // Exit status: 0 installed or cancelled, 1 nothing installed, 2 the
 // installation is incomplete.
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "frame/basZIRVO3801.h"
 #include "frame/basZIRVODialogSprache.h"
 #include "frame/qt/Bildschirmschrift.h"
