@@ -28,15 +28,25 @@ namespace {
 
 constexpr const char* CRLF = "\r\n";
 
-using Sperre = Sperrdatei;
+// The lock file's lock, with a word about what it replaced to have it.
+class Sperre : public Sperrdatei {
+public:
+    Sperre(const std::string& sperrpfad, bool exklusiv, const std::string& datei)
+        : Sperrdatei(sperrpfad, exklusiv, datei) {
+        if (!Ersetzt().empty())
+            Plattform::meldungen().Zeigen(DS("Baustoff-Datenbank") + ":  " + datei + CRLF + CRLF + Ersetzt(),
+                                          basZIRVO3801::ProgrammTitel, Plattform::Symbol::Warnung,
+                                          Plattform::Knöpfe::OK);
+    }
+};
 
 // Why the lock could not be had: another copy holds it, or something
 // stands in the way of the lock file; then the message names it, with its
 // owner and what is wrong with it.
 std::string SperrText(const Sperre& s) {
     if (s.Besetzt())
-        return DS("Die Baustoff-Datenbank wird gerade von einem anderen Programm benutzt.") + CRLF +
-               DS("Bitte versuchen Sie es nochmals.");
+        return DS("Die Baustoff-Datenbank wird gerade von einem anderen Programm benutzt") +
+               (s.Halter().empty() ? "" : " (" + s.Halter() + ")") + "." + CRLF + DS("Bitte versuchen Sie es nochmals.");
     return s.Hindernis();
 }
 

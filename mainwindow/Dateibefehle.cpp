@@ -77,11 +77,16 @@ constexpr std::chrono::milliseconds Sperrwartezeit{3000};
 // lock file): a save without the lock could write over a colleague's.
 bool ProjektSperren(const std::string& datei, std::optional<Sperrdatei>& sperre) {
     sperre.emplace(Sperrdatei::Daneben(datei), true, datei, Sperrwartezeit);
+    // What was put aside to have it, once.
+    if (!sperre->Ersetzt().empty())
+        Plattform::meldungen().Zeigen(DS("Datei") + ":  " + datei + CRLF + CRLF + sperre->Ersetzt(),
+                                      basZIRVO3801::ProgrammTitel, Plattform::Symbol::Warnung, Plattform::Knöpfe::OK);
     if (sperre->Gehalten() || sperre->OhneSperren()) return true;
     std::string text = DS("Datei") + ":  " + datei + CRLF + CRLF;
     Plattform::Symbol symbol = Plattform::Symbol::Warnung;
     if (sperre->Besetzt()) {
-        text += DS("Die Projektdatei wird gerade von einem anderen Programm gespeichert.") + CRLF +
+        const std::string wer = sperre->Halter().empty() ? "" : " (" + sperre->Halter() + ")";
+        text += DS("Die Projektdatei wird gerade von einem anderen Programm gespeichert") + wer + "." + CRLF +
                 DS("Das Projekt wurde nicht gespeichert. Bitte versuchen Sie es nochmals.");
     } else {
         text += sperre->Hindernis() + CRLF + CRLF +

@@ -334,7 +334,8 @@ bool OhneSchreibrecht(const char* pfad, const struct stat& st) {
 }
 
 Schreiberrechte RechteDerSchreiber(const struct stat& datei, const std::string& liste, std::uint16_t recht,
-                                   bool gleicheGruppe) {
+                                   bool gleicheGruppe, uid_t macher) {
+    if (macher == static_cast<uid_t>(-1)) macher = ::geteuid();
     std::vector<Eintrag> einträge;
     std::uint16_t maske = 7, gruppe = static_cast<std::uint16_t>((datei.st_mode >> 3) & 7),
                   andere = static_cast<std::uint16_t>(datei.st_mode & 7);
@@ -349,7 +350,7 @@ Schreiberrechte RechteDerSchreiber(const struct stat& datei, const std::string& 
     for (Eintrag& e : einträge) e.Rechte = schreibend(e.Rechte & maske);
     gruppe = schreibend(gruppe & maske);
     andere = schreibend(andere);
-    if (datei.st_uid != ::geteuid()) einträge.push_back({Benutzer_, recht, static_cast<std::uint32_t>(datei.st_uid)});
+    if (datei.st_uid != macher) einträge.push_back({Benutzer_, recht, static_cast<std::uint32_t>(datei.st_uid)});
     if (!gleicheGruppe) einträge.push_back({Gruppen_, gruppe, static_cast<std::uint32_t>(datei.st_gid)});
     einträge.erase(std::remove_if(einträge.begin(), einträge.end(), [](const Eintrag& e) { return e.Rechte == 0; }),
                    einträge.end());

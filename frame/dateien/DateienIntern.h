@@ -25,6 +25,10 @@ std::string Benutzername(uid_t wer);
 struct Sperrinhaber {
     long Prozess = 0;      // 0: not to be seen from here
     bool Bekannt = false;  // its user and name could be read
+    // The process that took the lock has ended: the lock lives on in a
+    // descriptor that another process inherited, which no save of this
+    // program does (it takes its locks itself and holds them while it lives).
+    bool Beendet = false;
     uid_t Benutzer = 0;
     std::string Programm;
 };
@@ -32,7 +36,8 @@ struct Sperrinhaber {
 // not counted).
 std::vector<Sperrinhaber> SperrinhaberLesen(const struct stat& st);
 // Whether one of the holders of a lock may write the file datei (status
-// st), or cannot be seen; also when there are none.
+// st), or cannot be seen; also when there are none. A holder whose process
+// has ended is no writer's save.
 bool HalterDürfenSchreiben(const std::vector<Sperrinhaber>& inhaber, const std::string& datei,
                            const struct stat& st);
 // Waits for the flock lock art on the open file fd as long as a program of
@@ -45,6 +50,9 @@ bool HalterDürfenSchreiben(const std::vector<Sperrinhaber>& inhaber, const std:
 // file system without such locks counts as locked.
 bool Sperren(int fd, int art, const std::string& datei, const struct stat& st, std::string* fehler);
 inline constexpr std::chrono::milliseconds Schreibwartezeit(10000);
+// The holders as a message names them: "«prog» von user, Prozess N; ..."
+// ("" where none can be seen).
+std::string InhaberText(const std::vector<Sperrinhaber>& inhaber);
 // The whole content of an open file, from its start.
 bool AllesLesen(int fd, std::string& inhalt, int& grund);
 // The bytes into the open file from its start, cut after them, flushed.
@@ -69,9 +77,9 @@ bool OhneSchreibrecht(const char* pfad, const struct stat& st);
 // entries of wer's groups, or the bits for others, as the system decides.
 bool DarfSchreiben(uid_t wer, const struct stat& st, const std::string& liste);
 std::string Ordner(const std::string& ziel);
-// The rights on a file of this user's (a copy of a file's content, a lock
-// file) for exactly the users who may write a file (its status and
-// access-control list): recht (4 read, 6 read and write) for its owner and
+// The rights on a file of this user's, or of macher's (a copy of a file's
+// content, a lock file) for exactly the users who may write a file (its
+// status and access-control list): recht (4 read, 6 read and write) for its owner and
 // for the group, users and groups of its list and others where it lets
 // them write it, nothing for anyone else. Modus: the permission bits (the
 // group's only where the new file has that file's group, gleicheGruppe);
@@ -82,7 +90,7 @@ struct Schreiberrechte {
     std::string Liste;
 };
 Schreiberrechte RechteDerSchreiber(const struct stat& datei, const std::string& liste, std::uint16_t recht,
-                                   bool gleicheGruppe);
+                                   bool gleicheGruppe, uid_t macher = static_cast<uid_t>(-1));
 // A checksum of bytes that stays the same from one build to the next
 // (64-bit FNV-1a).
 std::uint64_t Prüfwert(std::string_view bytes);

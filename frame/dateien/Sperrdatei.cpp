@@ -1,9 +1,9 @@
 #include "frame/dateien/Sperrdatei.h"
 
-#include "frame/dateien/Dateien.h"
-#include "frame/dateien/DateienIntern.h"
 #include "frame/Systemfehler.h"
 #include "frame/basZIRVODialogSprache.h"
+#include "frame/dateien/Dateien.h"
+#include "frame/dateien/DateienIntern.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,206 +19,386 @@ namespace {
 
 using namespace Dateien::Intern;
 
-// Gives a lock file of this user's its rights: it can be opened (which is
-// all an flock needs) by exactly the users who may write the guarded file,
-// so no one else can hold its lock; it has the guarded file's group, and
-// only its maker may write it (a file that others may fill could be passed
-// off, under another name, as something written by its maker). Before the
-// guarded file is there, everyone who reaches the folder may open it.
-void Angleichen(int fd, const std::string& datei) {
-    struct stat sperre {}, db {};
-    if (::fstat(fd, &sperre) != 0 || sperre.st_uid != ::geteuid()) return;
-    const bool mitDatei = !datei.empty() && ::stat(datei.c_str(), &db) == 0 && S_ISREG(db.st_mode);
-    if (!mitDatei) {
-        const mode_t bisher = sperre.st_mode & 07777, rechte = (bisher & ~mode_t(0022)) | 0644;
-        if (rechte != bisher && ::fchmod(fd, rechte) != 0) {
-            // A file system without permission bits gives its own.
-        }
-        return;
+constexpr const char* Zugriffsliste = "system.posix_acl_access";
+// Never through a link, and never waiting on a FIFO or device of that name.
+constexpr int Öffnungsart = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+
+// The guarded file as far as its writers go: its status and access-control
+// list, or, where it is not there yet, those of its folder (whoever may
+// write the folder may make the file).
+struct Geschützt {
+    bool Da = false;
+    bool Gelesen = false; // the file or its folder could be looked at
+    struct stat St {};
+    std::string Liste;
+};
+
+Geschützt GeschütztLesen(const std::string& datei) {
+    Geschützt g;
+    if (datei.empty()) return g;
+    if (::stat(datei.c_str(), &g.St) == 0 && S_ISREG(g.St.st_mode)) {
+        g.Da = g.Gelesen = true;
+        g.Liste = ZugriffslisteLesen(datei.c_str()).value_or("");
+        return g;
     }
-    if (sperre.st_gid != db.st_gid && ::fchown(fd, static_cast<uid_t>(-1), db.st_gid) != 0) {
-        // Not a member of that group: the lock file keeps the creator's.
+    const std::string ordner = Ordner(datei);
+    g.Gelesen = ::stat(ordner.c_str(), &g.St) == 0;
+    if (g.Gelesen) g.Liste = ZugriffslisteLesen(ordner.c_str()).value_or("");
+    return g;
+}
+
+bool Schreiber(const Geschützt& g, uid_t wer) { return !g.Gelesen || DarfSchreiben(wer, g.St, g.Liste); }
+
+// Whether a program of a user who may write the guarded file may hold the
+// lock (one that cannot be seen counts; one whose process has ended does not).
+bool SchreiberHalten(const std::vector<Sperrinhaber>& inhaber, const Geschützt& g) {
+    for (const Sperrinhaber& i : inhaber)
+        if (!i.Beendet && (!i.Bekannt || Schreiber(g, i.Benutzer))) return true;
+    return inhaber.empty();
+}
+
+// The permission bits that an access-control list sets: its owner's,
+// mask's (or group's) and others' entries.
+mode_t ModusDerListe(const std::string& liste) {
+    std::uint16_t besitzer = 0, gruppe = 0, maske = 0xFFFF, andere = 0;
+    for (const Eintrag& e : Einträge(liste)) {
+        if (e.Art == Besitzer_) besitzer = e.Rechte;
+        else if (e.Art == Gruppe_) gruppe = e.Rechte;
+        else if (e.Art == Maske_) maske = e.Rechte;
+        else if (e.Art == Andere_) andere = e.Rechte;
     }
-    const bool gleicheGruppe = ::fstat(fd, &sperre) == 0 && sperre.st_gid == db.st_gid;
-    Schreiberrechte r =
-        RechteDerSchreiber(db, ZugriffslisteLesen(datei.c_str()).value_or(""), 4, gleicheGruppe);
-    // A file system without lists: those it would name, the guarded file's
-    // owner above all, must reach it through the bits.
+    return static_cast<mode_t>((besitzer << 6) | ((maske != 0xFFFF ? maske : gruppe) << 3) | andere);
+}
+
+// The rights the program gives a lock file of macher's with the group
+// gruppe: opened by exactly the users who may write the guarded file,
+// written by its maker alone; before the guarded file is there, its
+// maker's alone.
+Schreiberrechte Sollrechte(const Geschützt& g, uid_t macher, gid_t gruppe) {
+    if (!g.Da) return {0600, {}};
+    Schreiberrechte r = RechteDerSchreiber(g.St, g.Liste, 4, gruppe == g.St.st_gid, macher);
+    if (!r.Liste.empty()) r.Modus = ModusDerListe(r.Liste);
+    return r;
+}
+
+std::string ListeLesen(int fd) {
+    for (;;) {
+        const ssize_t länge = ::fgetxattr(fd, Zugriffsliste, nullptr, 0);
+        if (länge <= 0) return {};
+        std::string liste(static_cast<std::size_t>(länge), '\0');
+        const ssize_t n = ::fgetxattr(fd, Zugriffsliste, liste.data(), liste.size());
+        if (n >= 0) return liste.substr(0, static_cast<std::size_t>(n));
+        if (errno != ERANGE) return {};
+    }
+}
+
+bool Passend(const struct stat& st, const std::string& liste, const Geschützt& g) {
+    const Schreiberrechte r = Sollrechte(g, st.st_uid, st.st_gid);
+    return (st.st_mode & 07777) == r.Modus && liste == r.Liste;
+}
+
+// Gives a lock file that this program has just made (no one else can
+// open it yet: it is this user's alone, and has no other name) its rights.
+void RechteGeben(int fd, const Geschützt& g) {
+    if (g.Da && ::fchown(fd, static_cast<uid_t>(-1), g.St.st_gid) != 0) {
+        // Not a member of that group: the lock file keeps the maker's.
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return;
+    Schreiberrechte r = Sollrechte(g, st.st_uid, st.st_gid);
     if (!r.Liste.empty()) {
-        if (::fsetxattr(fd, "system.posix_acl_access", r.Liste.data(), r.Liste.size(), 0) == 0) return;
+        if (::fsetxattr(fd, Zugriffsliste, r.Liste.data(), r.Liste.size(), 0) == 0) return;
+        // A file system without lists: those it would name, the guarded
+        // file's owner above all, must reach it through the bits.
         r.Modus |= 0044;
-    } else if (::fremovexattr(fd, "system.posix_acl_access") != 0) {
-        // None there, or a file system without lists.
+    } else if (::fremovexattr(fd, Zugriffsliste) != 0) {
+        // None there (from the folder's default list), or no lists at all.
     }
-    if ((sperre.st_mode & 07777) != r.Modus && ::fchmod(fd, r.Modus) != 0) {
+    if (::fchmod(fd, r.Modus) != 0) {
         // A file system without permission bits gives its own.
     }
 }
 
-// Whether a file is what a lock file is: a plain file of one name that holds
-// no more than the "$" it is given (anything else under its name is never
-// exchanged).
-bool Sperrdateiartig(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_size <= 1; }
+bool Gleich(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// The lock file at pfad, which only users who may not write the guarded
-// file hold (one that everyone could open, of an earlier version), or which
-// this user cannot open although he may write that file (one made before he
-// could) while no one holds it, exchanged for a new one of this user's,
-// whose lock this program holds:
-// its descriptor, or -1 where the folder does not let it be exchanged. The
-// old one goes; its holders keep a lock on a file no one looks at. Should
-// a writer have taken the old one's lock in the moment before, it is put
-// back.
-int Austauschen(const std::string& pfad, const std::string& datei) {
-    const std::string muster = Dateien::Temporärmuster(pfad);
-    std::string neu = muster;
-    const int fd = ::mkostemp(neu.data(), O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat alt {}, db {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        Angleichen(fd, datei);
-        if (::write(fd, "$", 1) == 1 &&
-            ::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad.c_str(), RENAME_EXCHANGE) == 0) {
-            // The old one now has the new one's name.
-            const auto inhaber = ::lstat(neu.c_str(), &alt) == 0 ? SperrinhaberLesen(alt) : std::vector<Sperrinhaber>{};
-            if (alt.st_nlink > 0 && ::stat(datei.c_str(), &db) == 0 &&
-                (inhaber.empty() || !HalterDürfenSchreiben(inhaber, datei, db))) {
-                ::unlink(neu.c_str());
-                Dateien::OrdnerAufDisk(Ordner(pfad));
-                return fd;
-            }
-            ::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad.c_str(), RENAME_EXCHANGE);
-        }
-    }
-    ::unlink(neu.c_str());
+// Whether the name is the open file's.
+bool UnterDemNamen(const std::string& pfad, int fd) {
+    struct stat offen {}, dort {};
+    return ::fstat(fd, &offen) == 0 && ::lstat(pfad.c_str(), &dort) == 0 && Gleich(offen, dort);
+}
+
+// Removes the name where it is the open file's (a file made under it just
+// now), and closes the file.
+void Verwerfen(const std::string& name, int fd) {
+    if (UnterDemNamen(name, fd)) ::unlink(name.c_str());
     ::close(fd);
-    return -1;
+}
+
+// A new file of this user's under a temporary name beside the lock file,
+// locked, holding "$" and with its rights: its descriptor and name, or -1
+// and the reason in grund.
+int Neue(const std::string& pfad, const Geschützt& g, std::string& name, int& grund) {
+    name = Dateien::Temporärmuster(pfad);
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        grund = errno;
+        return -1;
+    }
+    // Held from the start, so that no one takes it for a leftover.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // A file system without locks: the caller finds that out on the
+        // lock file itself.
+    }
+    if (::write(fd, "$", 1) != 1) {
+        grund = errno;
+        Verwerfen(name, fd);
+        return -1;
+    }
+    RechteGeben(fd, g);
+    return fd;
 }
 
 } // namespace
 
-bool Sperrdatei::Öffnen(int& fd, const std::string& datei) {
-    // Never through a link, and never waiting on a FIFO or device of that
-    // name (nor opening one at all where it is seen first).
-    constexpr int art = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-    stand_ = Stand::Unbenutzbar;
-    satz_.clear();
-    grund_ = 0;
-    struct stat st {};
-    if (::lstat(pfad_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        satz_ = Dateien::Artsatz(st.st_mode);
-        return false;
+struct Sperrdatei::Lage {
+    enum Art { Fehlt, Hindernis, Fremd, Unpassend, Passend } Art = Fehlt;
+    struct stat St {};
+    int Grund = 0;
+    std::string Satz;
+};
+
+Sperrdatei::Lage Sperrdatei::Ansehen(const std::string& datei) const {
+    const Geschützt g = GeschütztLesen(datei);
+    Lage l;
+    if (::lstat(pfad_.c_str(), &l.St) != 0) {
+        l.Grund = errno;
+        l.Art = l.Grund == ENOENT ? Lage::Fehlt : Lage::Hindernis;
+        return l;
     }
-    fd = ::open(pfad_.c_str(), O_RDWR | art);
-    if (fd < 0 && errno == ENOENT) {
-        fd = ::open(pfad_.c_str(), O_RDWR | O_CREAT | O_EXCL | art, 0644);
-        // Made by another program just now: that one is opened.
-        if (fd < 0 && errno == EEXIST) fd = ::open(pfad_.c_str(), O_RDWR | art);
-        else if (fd < 0) {
-            grund_ = errno;
-            stand_ = Stand::Unanlegbar;
-            return false;
-        }
-    }
-    if (fd < 0 && errno != ELOOP && errno != ENOENT) fd = ::open(pfad_.c_str(), O_RDONLY | art);
-    if (fd < 0) {
-        grund_ = errno;
-        if (::lstat(pfad_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) satz_ = Dateien::Artsatz(st.st_mode);
-        return false;
-    }
+    l.Art = Lage::Hindernis;
+    if (!S_ISREG(l.St.st_mode)) l.Satz = Dateien::Artsatz(l.St.st_mode);
     // A second name of another file (a hard link a colleague made, even to
     // the guarded file itself) is no lock file: its lock would stop that
-    // file's own writes, and its rights are that file's.
-    struct stat geschützt {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        grund_ = errno;
-        if (!S_ISREG(st.st_mode)) satz_ = Dateien::Artsatz(st.st_mode);
-    } else if (!datei.empty() && ::stat(datei.c_str(), &geschützt) == 0 && geschützt.st_dev == st.st_dev &&
-               geschützt.st_ino == st.st_ino) {
-        satz_ = DS("ist die Datei selbst, die sie schützen soll.");
-    } else if (st.st_nlink > 1) {
-        satz_ = DS("ist keine eigene Datei, sondern ein weiterer Name einer anderen Datei (ein harter Link).");
-    } else {
-        Angleichen(fd, datei);
-        return true;
-    }
-    ::close(fd);
-    fd = -1;
-    return false;
+    // file's own writes.
+    else if (g.Da && Gleich(g.St, l.St)) l.Satz = DS("ist die Datei selbst, die sie schützen soll.");
+    else if (l.St.st_nlink > 1)
+        l.Satz = DS("ist keine eigene Datei, sondern ein weiterer Name einer anderen Datei (ein harter Link).");
+    else if (!Schreiber(g, l.St.st_uid)) l.Art = Lage::Fremd;
+    else if (l.St.st_size > 1)
+        l.Satz = DSFormat("ist keine Sperrdatei dieses Programms, sondern eine Datei mit @ Bytes; sie wurde weder "
+                          "verwendet noch verändert.",
+                          std::to_string(l.St.st_size));
+    else
+        l.Art = Passend(l.St, ZugriffslisteLesen(pfad_.c_str()).value_or(""), g) ? Lage::Passend : Lage::Unpassend;
+    return l;
 }
 
-int Sperrdatei::Abwarten(int& fd, int art, const std::string& datei, std::chrono::milliseconds wartezeit) {
-    const auto bis = std::chrono::steady_clock::now() + wartezeit;
-    for (int runde = 0;; ++runde) {
-        if (::flock(fd, art | LOCK_NB) == 0) return 0;
+int Sperrdatei::Anlegen(int art, const std::string& datei) {
+    std::string neu;
+    const int fd = Neue(pfad_, GeschütztLesen(datei), neu, grund_);
+    if (fd < 0) return -1;
+    if (::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad_.c_str(), RENAME_NOREPLACE) != 0) {
         const int grund = errno;
-        if (grund == EINTR) continue;
-        if (grund != EWOULDBLOCK) return grund;
-        // Held only by users who may not write the guarded file: the lock
-        // file is exchanged for one that only its writers can open.
-        struct stat gesperrt {}, db {};
-        if (runde % 20 == 0 && !datei.empty() && ::fstat(fd, &gesperrt) == 0 && Sperrdateiartig(gesperrt) &&
-            ::stat(datei.c_str(), &db) == 0 &&
-            !HalterDürfenSchreiben(SperrinhaberLesen(gesperrt), datei, db)) {
-            const int neu = Austauschen(pfad_, datei);
-            if (neu >= 0) {
-                ::close(fd);
-                fd = neu;
-                if (art == LOCK_SH) ::flock(fd, LOCK_SH);
-                return 0;
-            }
+        // A file system without that kind of rename: a second name, made
+        // only where there is none, then the first goes.
+        if ((grund != EINVAL && grund != ENOSYS) || ::link(neu.c_str(), pfad_.c_str()) != 0) {
+            grund_ = grund == EINVAL || grund == ENOSYS ? errno : grund;
+            Verwerfen(neu, fd);
+            return -1;
         }
-        if (std::chrono::steady_clock::now() >= bis) return grund;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Verwerfen(neu, ::dup(fd));
     }
+    // Someone may have renamed another file over it in that moment.
+    if (!UnterDemNamen(pfad_, fd)) {
+        grund_ = EEXIST;
+        ::close(fd);
+        return -1;
+    }
+    Dateien::OrdnerAufDisk(Ordner(pfad_));
+    if (art == LOCK_SH) ::flock(fd, LOCK_SH);
+    return fd;
 }
+
+int Sperrdatei::Austauschen(const Lage& l, int art, const std::string& datei, bool gehalten) {
+    const Geschützt g = GeschütztLesen(datei);
+    std::string neu;
+    int grund = 0;
+    const int fd = Neue(pfad_, g, neu, grund);
+    if (fd < 0) return -1;
+    // A lock file that is held here is replaced only by a fitter one: where
+    // the file system cannot give a new one those rights either, the old
+    // one stays.
+    struct stat st {};
+    if (gehalten && (::fstat(fd, &st) != 0 || !Passend(st, ListeLesen(fd), g))) {
+        Verwerfen(neu, fd);
+        return -1;
+    }
+    if (::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad_.c_str(), RENAME_EXCHANGE) != 0) {
+        // The folder does not let this user (the sticky bit), or the file
+        // system knows no such rename.
+        Verwerfen(neu, fd);
+        return -1;
+    }
+    // The old one now has the new one's name. It goes only when it is the
+    // very file looked at, and the new one is under the lock name;
+    // anything else is put back.
+    struct stat alt {};
+    bool zurück = !UnterDemNamen(pfad_, fd) || ::lstat(neu.c_str(), &alt) != 0 || !Gleich(alt, l.St) ||
+                  !S_ISREG(alt.st_mode) || alt.st_nlink != 1 || (l.Art != Lage::Fremd && alt.st_size > 1);
+    // A writer's program may hold the one that is replaced (one of an
+    // earlier version, which every copy used): it stays then.
+    if (!zurück && l.Art == Lage::Unpassend && !gehalten) {
+        const auto inhaber = SperrinhaberLesen(alt);
+        if (!inhaber.empty() && SchreiberHalten(inhaber, g)) {
+            zurück = true;
+            stand_ = Stand::Besetzt;
+            halter_ = InhaberText(inhaber);
+        }
+    }
+    if (zurück) {
+        ::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad_.c_str(), RENAME_EXCHANGE);
+        Verwerfen(neu, fd);
+        return -1;
+    }
+    if (l.Art == Lage::Fremd && alt.st_size > 1)
+        ersetzt_ = DS("Unter dem Namen der Sperrdatei") + " \"" + pfad_ + "\" " +
+                   DSFormat("lag eine Datei mit @ Bytes von", std::to_string(alt.st_size)) + " " +
+                   Benutzername(alt.st_uid) + ", " +
+                   DS("der die Datei nicht schreiben darf: Sie war keine Sperre eines Speicherns und wurde durch "
+                      "eine Sperrdatei ersetzt.");
+    // By name, a moment after it was looked at: in a folder with the
+    // sticky bit no one else can put anything under this name of this
+    // user's; in one without, whoever could do so could remove any file of
+    // the folder himself.
+    ::unlink(neu.c_str());
+    Dateien::OrdnerAufDisk(Ordner(pfad_));
+    if (art == LOCK_SH) ::flock(fd, LOCK_SH);
+    return fd;
+}
+
+Sperrdatei::Ausgang Sperrdatei::Versuch(int art, const std::string& datei) {
+    satz_.clear();
+    halter_.clear();
+    grund_ = 0;
+    stand_ = Stand::Unbenutzbar;
+    const Lage l = Ansehen(datei);
+    mitBesitzer_ = l.Art != Lage::Fehlt && l.Grund == 0;
+    besitzer_ = l.St.st_uid;
+    // Where an unfit one cannot be used, it is replaced where it may be.
+    auto ersetzen = [&](Stand sonst) {
+        if ((fd_ = Austauschen(l, art, datei, false)) >= 0) return Ausgang::Fertig;
+        if (stand_ == Stand::Besetzt) return Ausgang::Warten;
+        stand_ = sonst;
+        return Ausgang::Fertig;
+    };
+    switch (l.Art) {
+    case Lage::Fehlt:
+        if ((fd_ = Anlegen(art, datei)) >= 0) return Ausgang::Fertig;
+        if (grund_ == EEXIST) return Ausgang::Nochmal;
+        stand_ = Stand::Unanlegbar;
+        return Ausgang::Fertig;
+    case Lage::Hindernis:
+        // It may go (a lock file of an earlier version being made anew).
+        satz_ = l.Satz;
+        grund_ = l.Grund;
+        return Ausgang::Warten;
+    case Lage::Fremd: return ersetzen(Stand::Fremd);
+    case Lage::Unpassend:
+    case Lage::Passend: break;
+    }
+    // A lock file of a user who may write the file: its lock is waited for
+    // where such a user's program may hold it.
+    const auto besetzt = [&](const std::vector<Dateien::Intern::Sperrinhaber>& inhaber) {
+        halter_ = InhaberText(inhaber);
+        if (l.Art != Lage::Passend && !SchreiberHalten(inhaber, GeschütztLesen(datei))) return false;
+        stand_ = Stand::Besetzt;
+        return true;
+    };
+    const int fd = ::open(pfad_.c_str(), Öffnungsart);
+    if (fd < 0) {
+        grund_ = errno;
+        if (grund_ != EACCES && grund_ != EPERM) return Ausgang::Nochmal;
+        const auto inhaber = SperrinhaberLesen(l.St);
+        if (!inhaber.empty() && besetzt(inhaber)) return Ausgang::Warten;
+        if (l.Art == Lage::Passend) {
+            stand_ = Stand::Verschlossen;
+            return Ausgang::Fertig;
+        }
+        return ersetzen(Stand::Verschlossen);
+    }
+    struct stat offen {};
+    char zeichen = '$';
+    if (::fstat(fd, &offen) != 0 || !Gleich(offen, l.St)) {
+        ::close(fd);
+        return Ausgang::Nochmal;
+    }
+    if (offen.st_size == 1 && ::pread(fd, &zeichen, 1, 0) == 1 && zeichen != '$') {
+        ::close(fd);
+        satz_ = DS("ist keine Sperrdatei dieses Programms, sondern eine Datei mit anderem Inhalt; sie wurde weder "
+                   "verwendet noch verändert.");
+        return Ausgang::Warten;
+    }
+    if (::flock(fd, art | LOCK_NB) != 0) {
+        const int grund = errno;
+        if (grund != EWOULDBLOCK) {
+            ::close(fd);
+            if (grund == EINTR) return Ausgang::Nochmal;
+            grund_ = grund;
+            stand_ = Stand::OhneSperren;
+            return Ausgang::Fertig;
+        }
+        const auto inhaber = SperrinhaberLesen(offen);
+        ::close(fd);
+        if (besetzt(inhaber)) return Ausgang::Warten;
+        // Held only by users who may not write the file.
+        return ersetzen(Stand::Offen);
+    }
+    // The lock holds only on the file that has the name now.
+    if (!UnterDemNamen(pfad_, fd)) {
+        ::close(fd);
+        return Ausgang::Nochmal;
+    }
+    fd_ = fd;
+    // Held, an unfit one is replaced where the folder allows it: no
+    // program that saves can hold it now.
+    if (l.Art == Lage::Unpassend) Erneuern(datei);
+    return Ausgang::Fertig;
+}
+
+void Sperrdatei::Erneuern(const std::string& datei) {
+    Lage l;
+    if (fd_ < 0 || ::fstat(fd_, &l.St) != 0 || !S_ISREG(l.St.st_mode) || l.St.st_nlink != 1 || l.St.st_size > 1 ||
+        Passend(l.St, ListeLesen(fd_), GeschütztLesen(datei)))
+        return;
+    l.Art = Lage::Unpassend;
+    const int fd = Austauschen(l, exklusiv_ ? LOCK_EX : LOCK_SH, datei, true);
+    if (fd < 0) return;
+    ::close(fd_);
+    fd_ = fd;
+}
+
 
 Sperrdatei::Sperrdatei(const std::string& pfad, bool exklusiv, const std::string& datei,
                        std::chrono::milliseconds warten)
-    : pfad_(pfad) {
+    : pfad_(pfad), datei_(datei), exklusiv_(exklusiv) {
     using Uhr = std::chrono::steady_clock;
     const auto bis = Uhr::now() + warten;
-    for (int versuch = 0;; ++versuch) {
-        int fd = -1;
-        bool offen = Öffnen(fd, datei);
-        // A lock file that this user cannot open although he may write the
-        // guarded file (one made before he could) is exchanged for one he
-        // can, while no one who may write the file holds it.
-        if (!offen && grund_ == EACCES && satz_.empty() && !datei.empty() && ::access(datei.c_str(), W_OK) == 0) {
-            struct stat sperre {}, db {};
-            if (::lstat(pfad_.c_str(), &sperre) == 0 && Sperrdateiartig(sperre) && ::stat(datei.c_str(), &db) == 0) {
-                const auto inhaber = SperrinhaberLesen(sperre);
-                if (inhaber.empty() || !HalterDürfenSchreiben(inhaber, datei, db)) offen = (fd = Austauschen(pfad_, datei)) >= 0;
-            }
+    // (Something that changes under the name all the time is given up on.)
+    for (int nochmal = 0; nochmal < 100;) {
+        const Ausgang a = Versuch(exklusiv ? LOCK_EX : LOCK_SH, datei);
+        if (a == Ausgang::Fertig) break;
+        if (a == Ausgang::Nochmal) {
+            ++nochmal;
+            continue;
         }
-        if (offen) {
-            const auto rest = std::max(std::chrono::duration_cast<std::chrono::milliseconds>(bis - Uhr::now()),
-                                       std::chrono::milliseconds(0));
-            const int grund = Abwarten(fd, exklusiv ? LOCK_EX : LOCK_SH, datei, rest);
-            // The lock holds only on the file that has the name now: one
-            // removed or replaced while it was waited for is no lock file.
-            struct stat offen {}, jetzt {};
-            if (grund == 0 && ::fstat(fd, &offen) == 0 && ::lstat(pfad_.c_str(), &jetzt) == 0 &&
-                offen.st_dev == jetzt.st_dev && offen.st_ino == jetzt.st_ino) {
-                fd_ = fd;
-                stand_ = Stand::Gehalten;
-                if (offen.st_size == 0 && ::write(fd_, "$", 1) != 1) {
-                    // A lock file that stays empty (or is open for reading
-                    // only) locks all the same.
-                }
-                return;
-            }
-            ::close(fd);
-            grund_ = grund;
-            stand_ = grund == 0 || grund == EWOULDBLOCK ? Stand::Besetzt : Stand::OhneSperren;
-            if (grund == 0 && versuch < 100) continue;
-            return;
-        }
-        // Something in the way may go (a lock file being made anew): it is
-        // looked at again for as long as a held lock would be waited for.
-        if (stand_ == Stand::Unanlegbar || Uhr::now() >= bis) return;
+        if (Uhr::now() >= bis) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    if (fd_ < 0) return;
+    stand_ = Stand::Gehalten;
+    // What an exchange or a new lock file cut off left beside it goes once
+    // its maker is gone.
+    if (exklusiv) Dateien::SchreibresteEntfernen(pfad_);
 }
 
 Sperrdatei::~Sperrdatei() {
@@ -227,22 +407,50 @@ Sperrdatei::~Sperrdatei() {
     ::close(fd_);
 }
 
-void Sperrdatei::RechteAngleichen(const std::string& datei) const {
-    if (fd_ >= 0) Angleichen(fd_, datei);
-}
+void Sperrdatei::RechteAngleichen(const std::string& datei) { Erneuern(datei); }
 
 std::string Sperrdatei::Hindernis() const {
-    // (The path is put in as it is: it may hold an "@" of its own.)
-    std::string text = DS("Die Sperrdatei") + " \"" + pfad_ + "\"";
+    // (Paths and names are put in as they are: they may hold an "@" of
+    // their own.)
+    const std::string name = "\"" + pfad_ + "\"", datei = "\"" + datei_ + "\"",
+                      wer = Dateien::Intern::Benutzername(besitzer_);
+    const std::string text = DS("Die Sperrdatei") + " " + name;
     const auto grund = [this] { return Systemfehler::Text(grund_) + "."; };
-    if (stand_ == Stand::Gehalten) return {};
-    if (stand_ == Stand::Unanlegbar) return text + " " + DS("kann nicht angelegt werden:") + " " + grund();
-    if (const std::string besitzer = Dateien::Besitzer(pfad_); !besitzer.empty())
-        text += " (" + DS("Eigentümer:") + " " + besitzer + ")";
-    if (stand_ == Stand::Besetzt) return text + " " + DS("wird von einem anderen Programm gehalten.");
-    if (stand_ == Stand::OhneSperren) return text + " " + DS("kann nicht gesperrt werden:") + " " + grund();
-    if (!satz_.empty()) return text + " " + satz_;
-    return text + " " + DS("kann nicht geöffnet werden:") + " " + grund();
+    const std::string verwalter = DS("wer den Ordner verwaltet (sein Eigentümer") + " " +
+                                  Dateien::Besitzer(Ordner(pfad_)) + " " + DS("oder ein Administrator)");
+    const std::string ersetzen = DS("Ersetzen können sie") + " " + wer + " " +
+                                 DS("(beim nächsten Speichern dieser Datei) und") + " " + verwalter + ".";
+    switch (stand_) {
+    case Stand::Gehalten: return {};
+    case Stand::Unanlegbar: return text + " " + DS("kann nicht angelegt werden:") + " " + grund();
+    case Stand::Fremd:
+        return DS("Die Datei") + " " + name + " " + DS("gehört") + " " + wer + ", " + DS("und") + " " + wer + " " +
+               DS("darf die Datei") + " " + datei + " " +
+               DS("nicht schreiben: Sie ist keine Sperre eines Speicherns, und niemand speichert gerade. Sie liegt "
+                  "aber unter dem Namen, den die Sperrdatei braucht, und lässt sich von Ihnen nicht ersetzen. "
+                  "Entfernen können sie") +
+               " " + wer + " " + DS("und") + " " + verwalter + ".";
+    case Stand::Offen:
+        return text + " " + DS("gehört") + " " + wer + ", " +
+               DS("kann aber auch von Benutzern geöffnet werden, die die Datei") + " " + datei + " " +
+               DS("nicht schreiben dürfen (eine Sperrdatei einer früheren Version), und nur solche halten gerade "
+                  "ihre Sperre") +
+               (halter_.empty() ? "" : " (" + halter_ + ")") + ": " + DS("Niemand speichert gerade.") + " " +
+               ersetzen;
+    case Stand::Verschlossen:
+        return text + " " + DS("gehört") + " " + wer + " " +
+               DS("und lässt sich von Ihnen nicht öffnen (sie wurde vielleicht angelegt, bevor Sie die Datei "
+                  "schreiben durften). Niemand hält ihre Sperre.") +
+               " " + ersetzen;
+    default: break;
+    }
+    const std::string mitBesitzer = mitBesitzer_ ? text + " (" + DS("Eigentümer:") + " " + wer + ")" : text;
+    if (stand_ == Stand::Besetzt)
+        return mitBesitzer + " " + DS("wird von einem anderen Programm gehalten") +
+               (halter_.empty() ? "" : " (" + halter_ + ")") + ".";
+    if (stand_ == Stand::OhneSperren) return mitBesitzer + " " + DS("kann nicht gesperrt werden:") + " " + grund();
+    if (!satz_.empty()) return mitBesitzer + " " + satz_;
+    return mitBesitzer + " " + DS("kann nicht geöffnet werden:") + " " + grund();
 }
 
 std::string Sperrdatei::Daneben(const std::string& datei) {

@@ -2,35 +2,50 @@
 // copies of the program share: shared for a read, exclusive for a
 // read-modify-write, held while the object lives.
 //
-// Every user who may write the guarded file must be able to take the lock,
-// whatever the umask, mode bits or access-control entry that lets them
-// write it, and no one else: a user who may not write it can stop no save.
-// An flock needs only a descriptor opened for reading, so the lock file is
-// opened for writing where the user may, else for reading, and one this
-// user makes (or owns) can be opened by exactly the users who may write the
-// guarded file (by the bits of its group and others, and by name in its
-// access-control list), has the group of the guarded file, and is writable
-// by this user alone. A lock held only by users who may not write the
-// guarded file (on a lock file of an earlier version that everyone could
-// open), or a lock file that this user cannot open although he may write
-// the guarded file while no one holds it, is no obstacle: the lock file is
-// exchanged for a new one where the folder allows it. Otherwise a lock
-// file is never made anew over what lies under its name: a link, FIFO,
-// device, socket or folder there, a second name of another file, or a file
-// this user cannot open, stands in the way and is named (Hindernis) with
-// its owner; nor is it ever removed, and a lock taken on a file that has
-// meanwhile lost the name is given up and taken again on the file that has
-// it.
+// Only a user who may write the guarded file makes a lock that the others
+// must wait for, and only such users can take it: the program makes a lock
+// file under a name of its own, holding "$", gives it its rights (it can be
+// opened by exactly the users who may write the guarded file, by the bits
+// of its group and others and by name in its access-control list, and
+// written by its maker alone) and only then puts it under the lock name,
+// never over anything there. It never changes the rights or the content of
+// a file that it did not just make.
+//
+// What may lie under the lock name:
+// - a lock file fit for the guarded file (its owner may write it, its
+//   rights are those the program gives): it is locked and waited for, and
+//   whoever holds it is named;
+// - a file whose owner may not write the guarded file: it is no lock of a
+//   save, whatever it holds and whoever holds it; it is never opened, and
+//   is replaced by a lock file of this user's where the folder lets him
+//   (else the caller is told whose it is and who may remove it);
+// - a lock file of a user who may write the guarded file, but with other
+//   rights (one of an earlier version, which everyone could open; one made
+//   before this user could write the file): replaced where the folder lets
+//   this user and no program of a user who may write the file holds it;
+//   else it is used as it is, where this user can open it, and a lock on it
+//   held only by users who may not write the file stops nothing but this
+//   save, with a message that says so;
+// - anything else (a link, FIFO, device, socket or folder; a second name of
+//   another file, the guarded file among them; a file of a writer's that
+//   holds more than a lock file): it stands in the way, is named
+//   (Hindernis) with its owner, and is never opened, changed or removed.
+// A file that is replaced goes only when it is still the very file that
+// was looked at; what a colleague renamed under the name in the meantime
+// is put back. A lock taken on a file that has meanwhile lost the name is
+// given up and taken again on the file that has it.
 #pragma once
 
 #include <chrono>
 #include <string>
+#include <sys/types.h>
 
 class Sperrdatei {
 public:
     // pfad: the lock file; datei: the file it guards. warten: how long to
-    // try again while another program holds the lock, or while something
-    // stands in the way of the lock file (0: one attempt).
+    // try again while a program of a user who may write the file holds the
+    // lock, or while something stands in the way of the lock file (0: one
+    // attempt).
     Sperrdatei(const std::string& pfad, bool exklusiv, const std::string& datei,
                std::chrono::milliseconds warten = std::chrono::milliseconds(0));
     ~Sperrdatei();
@@ -38,7 +53,8 @@ public:
     Sperrdatei& operator=(const Sperrdatei&) = delete;
 
     bool Gehalten() const { return fd_ >= 0; }
-    // Held by another program (rather than not to be had at all).
+    // Held by a program that may be saving the file (rather than not to be
+    // had at all).
     bool Besetzt() const { return stand_ == Stand::Besetzt; }
     // There is no lock file, and the folder takes none (for this user).
     bool NichtAnlegbar() const { return stand_ == Stand::Unanlegbar; }
@@ -46,17 +62,24 @@ public:
     // one can hold one there).
     bool OhneSperren() const { return stand_ == Stand::OhneSperren; }
     const std::string& Pfad() const { return pfad_; }
-    // Why the lock file could not be made, opened or locked (errno; 0 for
-    // something of its name that is no regular file).
+    // Why the lock could not be made, opened or locked (errno; 0 for
+    // something of its name that is no lock file).
     int Grund() const { return grund_; }
-    // Why the lock is not held, as a message says it: the lock file named,
-    // with its owner where it is there, and what it is or why the system
-    // refused it.
+    // Why the lock is not held, as a message says it: what lies under the
+    // lock name, whose it is, and what is wrong with it (for a lock held by
+    // another program: that, with its holders where they can be seen).
     std::string Hindernis() const;
+    // The holders of the lock, where it is Besetzt and they can be seen:
+    // "«prog» von user, Prozess N"; else "".
+    const std::string& Halter() const { return halter_; }
+    // What was replaced to have the lock and held more than a lock file
+    // does, to be told once ("" for nothing of the kind).
+    const std::string& Ersetzt() const { return ersetzt_; }
 
-    // See above; also to be called once the guarded file has been made
-    // under this lock.
-    void RechteAngleichen(const std::string& datei) const;
+    // To be called once the guarded file has been made under this lock:
+    // the lock file made before it (for this user alone) is replaced by one
+    // with the rights that the file gives.
+    void RechteAngleichen(const std::string& datei);
 
     // The lock file beside a file (beside the file a link points to, so
     // that every copy locks the one file it writes): its name + "$", the
@@ -65,21 +88,37 @@ public:
     static std::string Daneben(const std::string& datei);
 
 private:
-    enum class Stand { Gehalten, Besetzt, Unbenutzbar, Unanlegbar, OhneSperren };
-    // One look at the lock file: true when opened (or made) into fd, else
-    // false with stand_ and the reason set.
-    bool Öffnen(int& fd, const std::string& datei);
-    // Takes the lock art on fd, waiting at most about wartezeit while a
-    // program that may write datei holds it: 0, else the reason
-    // (EWOULDBLOCK: still held). One held only by others is no obstacle:
-    // fd is then the lock file that took its place.
-    int Abwarten(int& fd, int art, const std::string& datei, std::chrono::milliseconds wartezeit);
+    enum class Stand { Gehalten, Besetzt, Unbenutzbar, Unanlegbar, OhneSperren, Fremd, Offen, Verschlossen };
+    struct Lage;
+    Lage Ansehen(const std::string& datei) const;
+    // What one attempt came to: decided (held, or not to be had); to be
+    // tried again after a moment (held by a writer, something in the way
+    // that may go); or at once (the name changed while it was looked at).
+    enum class Ausgang { Fertig, Warten, Nochmal };
+    Ausgang Versuch(int art, const std::string& datei);
+    // The held lock file replaced by one of this user's with the rights
+    // that datei gives, where it has others and the folder allows it
+    // (holding it, this program knows that no save uses it).
+    void Erneuern(const std::string& datei);
+    // The lock file looked at as l replaced by a new one of this user's,
+    // held with art: its descriptor, or -1 (stand_ Besetzt where a writer's
+    // program holds the old one). gehalten: l is the one this object holds
+    // (no one else can hold it for a save; replaced only by a fitter one).
+    int Austauschen(const Lage& l, int art, const std::string& datei, bool gehalten);
+    // A new lock file under the free name, held with art; -1 (EEXIST: one
+    // came in the meantime).
+    int Anlegen(int art, const std::string& datei);
 
-    std::string pfad_;
+    std::string pfad_, datei_;
+    bool exklusiv_ = false;
     int fd_ = -1;
     int grund_ = 0;
     Stand stand_ = Stand::Unbenutzbar;
-    // What lies under the name when it is no lock file ("ist ein Ordner und
+    // What lies under the name and is wrong with it ("ist ein Ordner und
     // keine gewöhnliche Datei."); "" when the system refused it (grund_).
     std::string satz_;
+    // Whose the file under the name is (where there is one).
+    bool mitBesitzer_ = false;
+    uid_t besitzer_ = 0;
+    std::string halter_, ersetzt_;
 };

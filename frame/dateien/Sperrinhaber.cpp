@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <fstream>
+#include <csignal>
 #include <pwd.h>
 #include <sstream>
 #include <sys/file.h>
@@ -41,7 +42,14 @@ bool ProzessLesen(long pid, Sperrinhaber& inhaber) {
 
 // The message for a lock still held after the wait, with its holders.
 std::string Sperrmeldung(const std::vector<Sperrinhaber>& inhaber) {
-    std::string text = DS("die Datei wird gerade von einem anderen Programm geschrieben");
+    const std::string text = DS("die Datei wird gerade von einem anderen Programm geschrieben");
+    const std::string wer = InhaberText(inhaber);
+    return wer.empty() ? text : text + " (" + wer + ")";
+}
+
+} // namespace
+
+std::string InhaberText(const std::vector<Sperrinhaber>& inhaber) {
     std::string wer;
     for (const Sperrinhaber& i : inhaber) {
         if (!i.Bekannt) continue;
@@ -49,10 +57,8 @@ std::string Sperrmeldung(const std::vector<Sperrinhaber>& inhaber) {
         wer += "«" + i.Programm + "» " + DSFormat("von @", Benutzername(i.Benutzer)) + ", " +
                DSFormat("Prozess @", std::to_string(i.Prozess));
     }
-    return wer.empty() ? text : text + " (" + wer + ")";
+    return wer;
 }
-
-} // namespace
 
 std::string Benutzername(uid_t wer) {
     std::vector<char> puffer(16384);
@@ -86,6 +92,9 @@ std::vector<Sperrinhaber> SperrinhaberLesen(const struct stat& st) {
         Sperrinhaber i;
         i.Prozess = pid > 0 ? pid : 0;
         i.Bekannt = i.Prozess > 0 && ProzessLesen(i.Prozess, i);
+        // (A process of another user that this one may not see still
+        // answers: with EPERM.)
+        i.Beendet = !i.Bekannt && i.Prozess > 0 && ::kill(static_cast<pid_t>(i.Prozess), 0) != 0 && errno == ESRCH;
         inhaber.push_back(i);
     }
     return inhaber;
@@ -95,7 +104,7 @@ bool HalterDürfenSchreiben(const std::vector<Sperrinhaber>& inhaber, const std:
                            const struct stat& st) {
     const std::string liste = ZugriffslisteLesen(datei.c_str()).value_or("");
     for (const Sperrinhaber& i : inhaber)
-        if (!i.Bekannt || DarfSchreiben(i.Benutzer, st, liste)) return true;
+        if (!i.Beendet && (!i.Bekannt || DarfSchreiben(i.Benutzer, st, liste))) return true;
     return inhaber.empty();
 }
 

@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <fstream>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -460,7 +461,8 @@ TEST(Dateibefehle, ZweiGleichzeitigeSpeichernFragen) {
     EXPECT_EQ(gefragt, Runden);
 
     // A copy that holds the lock longer than a moment (its user still
-    // answering that question): the save says so and writes nothing.
+    // answering that question): the save says so, and who holds it, and
+    // writes nothing.
     const std::string datei = w.Pfad("Haus0.zirvo9");
     const std::string vorher = Dateiinhalt(datei);
     const int andere = ::open(Sperrdatei::Daneben(datei).c_str(), O_RDONLY | O_CLOEXEC);
@@ -471,9 +473,13 @@ TEST(Dateibefehle, ZweiGleichzeitigeSpeichernFragen) {
     w.F.mnuDateiSpeichernUnter_Click();
     const auto texte = w.Meldungen();
     ASSERT_EQ(texte.size(), 2u);
+    std::string programm;
+    std::getline(std::ifstream("/proc/self/comm"), programm);
     EXPECT_EQ(texte[1], "Datei:  " + datei +
-                            "\r\n\r\nDie Projektdatei wird gerade von einem anderen Programm gespeichert.\r\nDas "
-                            "Projekt wurde nicht gespeichert. Bitte versuchen Sie es nochmals.");
+                            "\r\n\r\nDie Projektdatei wird gerade von einem anderen Programm gespeichert («" +
+                            programm + "» von " + ::getpwuid(::geteuid())->pw_name + ", Prozess " +
+                            std::to_string(::getpid()) +
+                            ").\r\nDas Projekt wurde nicht gespeichert. Bitte versuchen Sie es nochmals.");
     EXPECT_EQ(Dateiinhalt(datei), vorher);
     EXPECT_EQ(Global::Projekt.Dateiname(), w.Pfad("Neu.zirvo9"));
     ::close(andere);

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,10 +126,10 @@ TEST(Speichersperre, GleichzeitigÜberZugriffslisteUnterUmask077) {
 // What a user may put under the lock file's name of a project in a sticky
 // exchange folder: the save (of the owner, or of the colleague where the
 // owner's own lock file stands in the colleague's way) never runs without
-// the lock, never hangs, waits as for a lock held by another copy, then
-// names the lock file, its owner and what is wrong, and saves nothing; the
-// project stays open with what was typed. A lock file of another user that
-// the saver can read locks like any. The cases run side by side.
+// the lock, never hangs, then names the lock file, its owner and what is
+// wrong, and saves nothing; the project stays open with what was typed. A
+// lock file of another user who may write the project, that the saver can
+// read, locks like any. The cases run side by side.
 TEST(Speichersperre, WasUnterDemSperrnamenLiegt) {
     basZIRVODialogSprache::SpracheSetzen();
     const Zwei z;
@@ -146,22 +147,28 @@ TEST(Speichersperre, WasUnterDemSperrnamenLiegt) {
         ASSERT_EQ(::close(::open(s.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600)), 0);
         ASSERT_EQ(::chmod(s.c_str(), 0600), 0);
     };
+    const std::string art = "(Eigentümer: <B>) ist ";
+    const std::string verschlossen =
+        "gehört <B> und lässt sich von Ihnen nicht öffnen (sie wurde vielleicht angelegt, bevor Sie die Datei "
+        "schreiben durften). Niemand hält ihre Sperre. Ersetzen können sie <B> (beim nächsten Speichern dieser "
+        "Datei) und wer den Ordner verwaltet (sein Eigentümer root oder ein Administrator).";
     const Fall fälle[] = {
-        {"eine benannte Pipe", fifo, false, true, "ist eine benannte Pipe (FIFO) und keine gewöhnliche Datei."},
+        {"eine benannte Pipe", fifo, false, true, art + "eine benannte Pipe (FIFO) und keine gewöhnliche Datei."},
         {"ein Link auf die Projektdatei", [](const std::string& s, const std::string& d) { fs::create_symlink(d, s); },
-         false, true, "ist ein Link und keine gewöhnliche Datei."},
+         false, true, art + "ein Link und keine gewöhnliche Datei."},
         {"ein Link auf ein Gerät", [](const std::string& s, const std::string&) { fs::create_symlink("/dev/null", s); },
-         false, true, "ist ein Link und keine gewöhnliche Datei."},
+         false, true, art + "ein Link und keine gewöhnliche Datei."},
         {"ein Ordner", [](const std::string& s, const std::string&) { fs::create_directory(s); }, false, true,
-         "ist ein Ordner und keine gewöhnliche Datei."},
+         art + "ein Ordner und keine gewöhnliche Datei."},
         // A second name of the project, which the colleague may make: its
         // rights would be given to the project.
         {"ein harter Link auf die Projektdatei",
          [](const std::string& s, const std::string& d) { ASSERT_EQ(::link(d.c_str(), s.c_str()), 0); }, true, true,
-         "ist die Datei selbst, die sie schützen soll."},
-        {"eine Datei 0600 des Kollegen", datei0600, false, true, "kann nicht geöffnet werden: keine Berechtigung."},
-        {"die Sperrdatei 0600 der Besitzerin (einer älteren Version)", datei0600, true, false,
-         "kann nicht geöffnet werden: keine Berechtigung."},
+         art + "die Datei selbst, die sie schützen soll."},
+        // Lock files of users who may write the project, which the saver
+        // cannot open, and in this folder cannot replace.
+        {"eine Datei 0600 des Kollegen", datei0600, false, true, verschlossen},
+        {"die Sperrdatei 0600 der Besitzerin (einer älteren Version)", datei0600, true, false, verschlossen},
         {"eine lesbare Datei des Kollegen", [](const std::string& s, const std::string&) { std::ofstream(s) << "$"; },
          false, true, ""},
     };
@@ -204,8 +211,8 @@ TEST(Speichersperre, WasUnterDemSperrnamenLiegt) {
         const std::string meldung =
             f.Hindernis.empty()
                 ? ""
-                : "Datei:  " + l.Datei + "\r\n\r\nDie Sperrdatei \"" + l.Sperre + "\" (Eigentümer: " + besitzer +
-                      ") " + f.Hindernis +
+                : "Datei:  " + l.Datei + "\r\n\r\nDie Sperrdatei \"" + l.Sperre + "\" " +
+                      std::regex_replace(f.Hindernis, std::regex("<B>"), besitzer) +
                       "\r\n\r\nOhne ihre Sperre könnte das Speichern die Änderungen eines anderen Programms "
                       "überschreiben. Das Projekt wurde nicht gespeichert. Bitte lassen Sie die Sperrdatei entfernen, "
                       "oder speichern Sie das Projekt unter einem anderen Namen.\n";
