@@ -612,7 +612,7 @@ bool KopieNachsehen(const std::string& pfad, Nebenkopie& kopie, std::string* feh
     struct stat st {};
     kopie.Hinweis.clear();
     if (::stat(ziel.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
-    const auto rück = KopieZurückholen(ziel, kopie.Grenze, fehler, &kopie.Hinweis);
+    const auto rück = KopieZurückholen(ziel, kopie.Grenze, fehler, &kopie.Hinweis, nullptr, true);
     return rück != Rückholung::Besetzt && rück != Rückholung::Unmöglich;
 }
 

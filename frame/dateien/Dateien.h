@@ -85,7 +85,8 @@ bool SicherSchreiben(const std::string& pfad, std::string_view inhalt, std::stri
 // left in its copy, as Lesen and SicherSchreiben do first, for a writer
 // that never reads its file (a PDF target). False and the reason where
 // another program writes the file just now or such a copy cannot be
-// applied; kopie.Hinweis as Lesen fills it.
+// applied; kopie.Hinweis as Lesen fills it, but for the word that the file
+// may be the remains of a cut-off write (it is about to be written over).
 bool KopieNachsehen(const std::string& pfad, Nebenkopie& kopie, std::string* fehler = nullptr);
 
 // For the tests of cut-off writes: when set, called in a write into the file

@@ -138,8 +138,11 @@ enum class Rückholung {
 // that begins after this look). Files under a copy's name that the
 // attribute does not name are named in hinweis, or removed where they are
 // leftovers whose writers are gone. grenze: the largest file of its kind.
+// vorDemÜberschreiben: the file is about to be written over whole by a
+// writer that never reads it, so that whether it may be such remains is
+// of no concern and not said.
 Rückholung KopieZurückholen(const std::string& ziel, std::size_t grenze, std::string* fehler, std::string* hinweis,
-                            std::string* belassen = nullptr);
+                            std::string* belassen = nullptr, bool vorDemÜberschreiben = false);
 
 // Whether this user may remove the file (a regular file, st its status)
 // from its folder ordner: write access there, and in a sticky folder the

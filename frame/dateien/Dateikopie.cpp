@@ -24,6 +24,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
+#include <set>
 #include <openssl/evp.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -235,6 +236,21 @@ bool ÜbrigeKopie(const std::string& ziel, const std::string& kopie, const struc
         struct stat noch {};
         if (::lstat(kopie.c_str(), &noch) != 0) return false;
     }
+    // Such a leftover that this user may not remove (another's, in a folder
+    // with the sticky bit) is named once in a run, with who may remove it.
+    struct stat os {};
+    if (verlassen && geformt && ks.st_uid != ds->st_uid && ::stat(Ordner(kopie).c_str(), &os) == 0 &&
+        (os.st_mode & S_ISVTX) != 0) {
+        static std::set<std::pair<dev_t, ino_t>> gesagt;
+        if (!gesagt.insert({ks.st_dev, ks.st_ino}).second) return false;
+        anfügen(hinweis,
+                Nebenan(kopie, ", die Kopie des Inhalts vor einem Speichern, das abgebrochen wurde, bevor es die "
+                               "Datei verändert hat. Sie wird nicht mehr gebraucht, aber in diesem Ordner können sie "
+                               "nur ihr Besitzer (bei seinem nächsten Öffnen oder Speichern dieser Datei) und wer den "
+                               "Ordner verwaltet (sein Eigentümer ") +
+                    Besitzer(Ordner(kopie)) + " " + DS("oder ein Administrator) entfernen."));
+        return true;
+    }
     if (ks.st_size == 0) return false;
     if (!einzeln) return fremd(DS("sie ist zugleich unter einem anderen Namen abgelegt."));
     return fremd(DS("die Datei nennt sie nicht als Kopie ihres Inhalts."));
@@ -346,7 +362,7 @@ bool Entfernbar(const std::string& ordner, const struct stat& st) {
 }
 
 Rückholung KopieZurückholen(const std::string& ziel, std::size_t grenze, std::string* fehler, std::string* hinweis,
-                            std::string* belassen) {
+                            std::string* belassen, bool vorDemÜberschreiben) {
     if (belassen) belassen->clear();
     const std::string dateiname = std::filesystem::path(ziel).filename().string(), ordner = Ordner(ziel);
     std::string wert;
@@ -391,7 +407,7 @@ Rückholung KopieZurückholen(const std::string& ziel, std::size_t grenze, std::
             if (belassen) *belassen = attribut == 0 ? wert : "?" + std::to_string(attribut);
         };
         auto ungewiss = [&](const std::string& warum) {
-            anfügen(hinweis, Ungewiss(warum));
+            if (!vorDemÜberschreiben) anfügen(hinweis, Ungewiss(warum));
             bleibt();
             return Rückholung::Keine;
         };

@@ -47,13 +47,20 @@ Geschützt GeschütztLesen(const std::string& datei) {
     return g;
 }
 
-bool Schreiber(const Geschützt& g, uid_t wer) { return !g.Gelesen || DarfSchreiben(wer, g.St, g.Liste); }
+// Whether the user wer may write the guarded file (or, before it is there,
+// its folder): for this user as the system decides it.
+bool Schreiber(const Geschützt& g, const std::string& datei, uid_t wer) {
+    if (!g.Gelesen) return true;
+    if (wer == ::geteuid())
+        return ::faccessat(AT_FDCWD, g.Da ? datei.c_str() : Ordner(datei).c_str(), W_OK, AT_EACCESS) == 0;
+    return DarfSchreiben(wer, g.St, g.Liste);
+}
 
 // Whether a program of a user who may write the guarded file may hold the
 // lock (one that cannot be seen counts; one whose process has ended does not).
-bool SchreiberHalten(const std::vector<Sperrinhaber>& inhaber, const Geschützt& g) {
+bool SchreiberHalten(const std::vector<Sperrinhaber>& inhaber, const Geschützt& g, const std::string& datei) {
     for (const Sperrinhaber& i : inhaber)
-        if (!i.Beendet && (!i.Bekannt || Schreiber(g, i.Benutzer))) return true;
+        if (!i.Beendet && (!i.Bekannt || Schreiber(g, datei, i.Benutzer))) return true;
     return inhaber.empty();
 }
 
@@ -183,7 +190,13 @@ Sperrdatei::Lage Sperrdatei::Ansehen(const std::string& datei) const {
     else if (g.Da && Gleich(g.St, l.St)) l.Satz = DS("ist die Datei selbst, die sie schützen soll.");
     else if (l.St.st_nlink > 1)
         l.Satz = DS("ist keine eigene Datei, sondern ein weiterer Name einer anderen Datei (ein harter Link).");
-    else if (!Schreiber(g, l.St.st_uid)) l.Art = Lage::Fremd;
+    else if (!Schreiber(g, datei, l.St.st_uid)) l.Art = Lage::Fremd;
+    // Before the file is there, whoever may write the folder may make it:
+    // a lock file of another user's is then one only where it is as the
+    // program makes it (its maker's alone).
+    else if (!g.Da && l.St.st_uid != ::geteuid() &&
+             !Passend(l.St, ZugriffslisteLesen(pfad_.c_str()).value_or(""), g))
+        l.Art = Lage::Fremd;
     else if (l.St.st_size > 1)
         l.Satz = DSFormat("ist keine Sperrdatei dieses Programms, sondern eine Datei mit @ Bytes; sie wurde weder "
                           "verwendet noch verändert.",
@@ -219,7 +232,11 @@ int Sperrdatei::Anlegen(int art, const std::string& datei) {
     return fd;
 }
 
-int Sperrdatei::Austauschen(const Lage& l, int art, const std::string& datei, bool gehalten) {
+int Sperrdatei::Austauschen(const Lage& l, int art, const std::string& datei, bool gehalten, bool& anders) {
+    anders = false;
+    // Only a writer's lock file is replaced (an empty file is never one of
+    // this program's); a file of another user's whatever it holds.
+    if (l.Art != Lage::Fremd && l.St.st_size != 1) return -1;
     const Geschützt g = GeschütztLesen(datei);
     std::string neu;
     int grund = 0;
@@ -233,23 +250,26 @@ int Sperrdatei::Austauschen(const Lage& l, int art, const std::string& datei, bo
         Verwerfen(neu, fd);
         return -1;
     }
+    if (ImTausch) ImTausch(0);
     if (::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad_.c_str(), RENAME_EXCHANGE) != 0) {
         // The folder does not let this user (the sticky bit), or the file
         // system knows no such rename.
         Verwerfen(neu, fd);
         return -1;
     }
+    if (ImTausch) ImTausch(1);
     // The old one now has the new one's name. It goes only when it is the
     // very file looked at, and the new one is under the lock name;
     // anything else is put back.
     struct stat alt {};
-    bool zurück = !UnterDemNamen(pfad_, fd) || ::lstat(neu.c_str(), &alt) != 0 || !Gleich(alt, l.St) ||
-                  !S_ISREG(alt.st_mode) || alt.st_nlink != 1 || (l.Art != Lage::Fremd && alt.st_size > 1);
+    anders = !UnterDemNamen(pfad_, fd) || ::lstat(neu.c_str(), &alt) != 0 || !Gleich(alt, l.St) ||
+             !S_ISREG(alt.st_mode) || alt.st_nlink != 1 || (l.Art != Lage::Fremd && alt.st_size != 1);
+    bool zurück = anders;
     // A writer's program may hold the one that is replaced (one of an
     // earlier version, which every copy used): it stays then.
     if (!zurück && l.Art == Lage::Unpassend && !gehalten) {
         const auto inhaber = SperrinhaberLesen(alt);
-        if (!inhaber.empty() && SchreiberHalten(inhaber, g)) {
+        if (!inhaber.empty() && SchreiberHalten(inhaber, g, datei)) {
             zurück = true;
             stand_ = Stand::Besetzt;
             halter_ = InhaberText(inhaber);
@@ -282,11 +302,14 @@ Sperrdatei::Ausgang Sperrdatei::Versuch(int art, const std::string& datei) {
     grund_ = 0;
     stand_ = Stand::Unbenutzbar;
     const Lage l = Ansehen(datei);
+    ohneDatei_ = !GeschütztLesen(datei).Da;
     mitBesitzer_ = l.Art != Lage::Fehlt && l.Grund == 0;
     besitzer_ = l.St.st_uid;
     // Where an unfit one cannot be used, it is replaced where it may be.
     auto ersetzen = [&](Stand sonst) {
-        if ((fd_ = Austauschen(l, art, datei, false)) >= 0) return Ausgang::Fertig;
+        bool anders = false;
+        if ((fd_ = Austauschen(l, art, datei, false, anders)) >= 0) return Ausgang::Fertig;
+        if (anders) return Ausgang::Nochmal;
         if (stand_ == Stand::Besetzt) return Ausgang::Warten;
         stand_ = sonst;
         return Ausgang::Fertig;
@@ -310,7 +333,7 @@ Sperrdatei::Ausgang Sperrdatei::Versuch(int art, const std::string& datei) {
     // where such a user's program may hold it.
     const auto besetzt = [&](const std::vector<Dateien::Intern::Sperrinhaber>& inhaber) {
         halter_ = InhaberText(inhaber);
-        if (l.Art != Lage::Passend && !SchreiberHalten(inhaber, GeschütztLesen(datei))) return false;
+        if (l.Art != Lage::Passend && !SchreiberHalten(inhaber, GeschütztLesen(datei), datei)) return false;
         stand_ = Stand::Besetzt;
         return true;
     };
@@ -367,11 +390,10 @@ Sperrdatei::Ausgang Sperrdatei::Versuch(int art, const std::string& datei) {
 
 void Sperrdatei::Erneuern(const std::string& datei) {
     Lage l;
-    if (fd_ < 0 || ::fstat(fd_, &l.St) != 0 || !S_ISREG(l.St.st_mode) || l.St.st_nlink != 1 || l.St.st_size > 1 ||
-        Passend(l.St, ListeLesen(fd_), GeschütztLesen(datei)))
-        return;
+    if (fd_ < 0 || ::fstat(fd_, &l.St) != 0 || Passend(l.St, ListeLesen(fd_), GeschütztLesen(datei))) return;
     l.Art = Lage::Unpassend;
-    const int fd = Austauschen(l, exklusiv_ ? LOCK_EX : LOCK_SH, datei, true);
+    bool anders = false;
+    const int fd = Austauschen(l, exklusiv_ ? LOCK_EX : LOCK_SH, datei, true, anders);
     if (fd < 0) return;
     ::close(fd_);
     fd_ = fd;
@@ -424,11 +446,14 @@ std::string Sperrdatei::Hindernis() const {
     case Stand::Gehalten: return {};
     case Stand::Unanlegbar: return text + " " + DS("kann nicht angelegt werden:") + " " + grund();
     case Stand::Fremd:
-        return DS("Die Datei") + " " + name + " " + DS("gehört") + " " + wer + ", " + DS("und") + " " + wer + " " +
-               DS("darf die Datei") + " " + datei + " " +
-               DS("nicht schreiben: Sie ist keine Sperre eines Speicherns, und niemand speichert gerade. Sie liegt "
-                  "aber unter dem Namen, den die Sperrdatei braucht, und lässt sich von Ihnen nicht ersetzen. "
-                  "Entfernen können sie") +
+        return DS("Die Datei") + " " + name + " " + DS("gehört") + " " + wer + ", " +
+               (ohneDatei_ ? DS("und sie ist nicht, wie dieses Programm eine Sperrdatei anlegt, bevor es die Datei") +
+                                 " " + datei + " " + DS("gibt:")
+                           : DS("und") + " " + wer + " " + DS("darf die Datei") + " " + datei + " " +
+                                 DS("nicht schreiben:")) +
+               " " +
+               DS("Sie ist keine Sperre eines Speicherns, und niemand speichert gerade. Sie liegt aber unter dem "
+                  "Namen, den die Sperrdatei braucht, und lässt sich von Ihnen nicht ersetzen. Entfernen können sie") +
                " " + wer + " " + DS("und") + " " + verwalter + ".";
     case Stand::Offen:
         return text + " " + DS("gehört") + " " + wer + ", " +

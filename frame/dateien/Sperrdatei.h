@@ -87,6 +87,11 @@ public:
     // a name may have.
     static std::string Daneben(const std::string& datei);
 
+    // For the tests of an exchange: when set, called with 0 just before a
+    // file under the lock name is exchanged for a new one, and with 1 just
+    // after.
+    static inline void (*ImTausch)(int schritt) = nullptr;
+
 private:
     enum class Stand { Gehalten, Besetzt, Unbenutzbar, Unanlegbar, OhneSperren, Fremd, Offen, Verschlossen };
     struct Lage;
@@ -102,9 +107,11 @@ private:
     void Erneuern(const std::string& datei);
     // The lock file looked at as l replaced by a new one of this user's,
     // held with art: its descriptor, or -1 (stand_ Besetzt where a writer's
-    // program holds the old one). gehalten: l is the one this object holds
-    // (no one else can hold it for a save; replaced only by a fitter one).
-    int Austauschen(const Lage& l, int art, const std::string& datei, bool gehalten);
+    // program holds the old one; anders where another file had come under
+    // the name, which is put back). gehalten: l is the one this object
+    // holds (no one else can hold it for a save; replaced only by a fitter
+    // one).
+    int Austauschen(const Lage& l, int art, const std::string& datei, bool gehalten, bool& anders);
     // A new lock file under the free name, held with art; -1 (EEXIST: one
     // came in the meantime).
     int Anlegen(int art, const std::string& datei);
@@ -119,6 +126,7 @@ private:
     std::string satz_;
     // Whose the file under the name is (where there is one).
     bool mitBesitzer_ = false;
+    bool ohneDatei_ = false; // the guarded file is not there yet
     uid_t besitzer_ = 0;
     std::string halter_, ersetzt_;
 };

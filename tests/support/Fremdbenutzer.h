@@ -100,16 +100,27 @@ inline std::optional<std::string> AlsBenutzer(const passwd& benutzer, const std:
 // An flock lock (art) on a file, taken through a descriptor opened for
 // reading, as `flock` does, by a child process as the user (with only the
 // groups given besides its own) and held until the object goes. Gehalten:
-// whether the child could open and lock the file.
+// whether the child could open and lock the file. geerbt: the lock is
+// taken by a process that ends at once, and lives on in the child's
+// descriptor (`exec 9<file; flock -s 9; exec sleep 1000`).
 class FremdeSperre {
 public:
-    FremdeSperre(const passwd& wer, const std::vector<gid_t>& gruppen, const std::string& pfad, int art) {
+    FremdeSperre(const passwd& wer, const std::vector<gid_t>& gruppen, const std::string& pfad, int art,
+                 bool geerbt = false) {
         int bereit[2];
         if (::pipe(bereit) != 0 || ::pipe(ende_) != 0) return;
-        kind_ = std::make_unique<Kindprozess>(AlsBenutzerSchritt(wer, gruppen, [&, bereit] {
+        kind_ = std::make_unique<Kindprozess>(AlsBenutzerSchritt(wer, gruppen, [&, bereit, geerbt] {
             ::close(ende_[1]);
             const int fd = ::open(pfad.c_str(), O_RDONLY);
-            const char gehalten = fd >= 0 && ::flock(fd, art) == 0 ? '1' : '0';
+            auto sperren = [&] {
+                if (!geerbt) return ::flock(fd, art) == 0;
+                const pid_t nehmer = ::fork();
+                if (nehmer == 0) ::_exit(::flock(fd, art) == 0 ? 0 : 1);
+                int stand = -1;
+                return nehmer > 0 && ::waitpid(nehmer, &stand, 0) == nehmer && WIFEXITED(stand) &&
+                       WEXITSTATUS(stand) == 0;
+            };
+            const char gehalten = fd >= 0 && sperren() ? '1' : '0';
             char c;
             if (::write(bereit[1], &gehalten, 1) == 1) (void)::read(ende_[0], &c, 1);
             return std::string();

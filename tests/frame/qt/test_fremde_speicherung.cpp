@@ -10,6 +10,7 @@
 #include "frame/qt/QtDruckflaeche.h"
 #include "project/Projekt.h"
 #include "tests/components/Komponentenhilfe.h"
+#include "tests/frame/qt/Schreiber.h"
 #include "tests/support/Fremdbenutzer.h"
 #include "tests/support/Testplattform.h"
 #include "tests/support/Zugriffsliste.h"
@@ -28,6 +29,11 @@
 #include <sys/xattr.h>
 
 namespace fs = std::filesystem;
+using Testhilfe::AlleSchreiber;
+using Testhilfe::Merkmale;
+using Testhilfe::Roh;
+using Testhilfe::Schreiber;
+using Testhilfe::Umgebung;
 
 namespace {
 
@@ -35,100 +41,6 @@ const std::string Zurückgeschrieben =
     "Ein Speichern dieser Datei durch einen Benutzer, der sie schreiben darf, wurde abgebrochen. Die Datei hat "
     "wieder den Inhalt, den dieses Speichern als ihren Inhalt vor dem Speichern festgehalten hat. Wer gespeichert "
     "hat und wann, lässt sich nicht belegen: Bitte prüfen Sie den Inhalt.";
-
-struct Schreiber {
-    const char* Titel;
-    const char* Name;
-    // Saves the n-th content (the larger n, the longer); "" or the message.
-    std::function<std::string(const std::string& pfad, int n)> Speichern;
-    // Opens the file as the program does: what it told.
-    std::function<std::string(const std::string& pfad)> Öffnen;
-};
-
-std::string Roh(const std::string& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-}
-
-// Owner, group, mode, the file itself and its access-control list.
-std::string Merkmale(const std::string& pfad) {
-    struct stat st {};
-    char liste[1024];
-    const ssize_t n = ::getxattr(pfad.c_str(), "system.posix_acl_access", liste, sizeof liste);
-    return ::stat(pfad.c_str(), &st) != 0 ? "fehlt"
-                                            : std::to_string(st.st_uid) + " " + std::to_string(st.st_gid) + " " +
-                                                  std::to_string(st.st_mode & 07777) + " " + std::to_string(st.st_ino) +
-                                                  " " + std::string(liste, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-}
-
-struct Umgebung {
-    Testhilfe::Testumgebung test;
-    Testhilfe::SkriptUmgebung umgebung;
-    Plattform::DiensteSetzen dienste{
-        Plattform::Dienste{&test.meldungen, &test.dateidialoge, nullptr, nullptr, &umgebung}};
-    std::string Letzte() const { return test.meldungen.Gezeigt.empty() ? "" : test.meldungen.Gezeigt.back().Text; }
-    std::string Alle() const {
-        std::string alle;
-        for (const auto& m : test.meldungen.Gezeigt) alle += m.Text + "\n";
-        return alle;
-    }
-};
-
-std::vector<Schreiber> AlleSchreiber(Umgebung& u) {
-    return {
-        {"Projektdatei", "Haus.zirvo9",
-         [&u](const std::string& pfad, int n) {
-             Projekt p;
-             p.ProjektNeu();
-             p.PSetStr("Haus " + std::string(static_cast<std::size_t>(n) * 300, 'h'), "Bez");
-             return p.ProjektSpeichern(pfad) == 0 ? std::string() : u.Letzte();
-         },
-         [](const std::string& pfad) {
-             std::string grund, hinweis;
-             (void)Projekt().ProjektEinlesen(pfad, &grund, &hinweis);
-             return hinweis;
-         }},
-        {"Baustoff-Datenbank", "Baustoff.dbk",
-         [&u](const std::string& pfad, int n) {
-             Baustoff db;
-             if (!db.DBOpen(pfad)) return u.Letzte();
-             db.NewRecord();
-             db.setBez("Satz " + std::string(static_cast<std::size_t>(n) * 300, 'b'));
-             return db.Save() > 0 ? std::string() : u.Letzte();
-         },
-         [&u](const std::string& pfad) {
-             (void)Baustoff().DBOpen(pfad);
-             return u.Alle();
-         }},
-        {"Einstellungen", "ZIRVO3801.ini",
-         [](const std::string&, int n) {
-             Initialisierung ini;
-             ini.ProgrammSetzen("", "", "", "");
-             ini.Projektverfasser = "Verfasser " + std::string(static_cast<std::size_t>(n) * 300, 'v');
-             std::string fehler;
-             return ini.RegistrierungSpeichern(&fehler) ? std::string() : fehler;
-         },
-         [&u](const std::string&) {
-             Initialisierung().RegistrierungEinlesen();
-             return u.Alle();
-         }},
-        {"PDF", "Nachweis.pdf",
-         [](const std::string& pfad, int n) {
-             QString fehler;
-             auto f = QtDruckfläche::Pdf(QString::fromStdString(pfad), fehler);
-             if (!f) return fehler.toStdString();
-             f->Schrift({"Arial", 10, false});
-             for (int i = 0; i < n * 20; ++i) f->Text(1, 0.5 * i, "Zeile " + std::to_string(i) + " von " + std::to_string(n));
-             std::string grund;
-             return f->Beenden(grund) ? std::string() : grund;
-         },
-         [&u](const std::string& pfad) {
-             QString fehler;
-             (void)QtDruckfläche::Pdf(QString::fromStdString(pfad), fehler);
-             return u.Alle() + fehler.toStdString();
-         }},
-    };
-}
 
 // The access-control list (as the system stores it) of a file shared with
 // colleagues: owner rw, each colleague rw by name, the owner's group r,
@@ -372,6 +284,13 @@ TEST_F(Kollegenordner, KopieNebenDerDatei) {
         // What a colleague's save killed before the file named its copy
         // left: it goes, without a word, once he is gone.
         {"Rest eines Kollegen", Art::Rest, 02775, ""},
+        // In a folder with the sticky bit only he may remove it: it is
+        // named once in a run, with who may.
+        {"Rest eines Kollegen, Ordner mit Sticky-Bit", Art::Rest, 01777,
+         "die Kopie des Inhalts vor einem Speichern, das abgebrochen wurde, bevor es die Datei verändert hat. Sie "
+         "wird nicht mehr gebraucht, aber in diesem Ordner können sie nur ihr Besitzer (bei seinem nächsten Öffnen "
+         "oder Speichern dieser Datei) und wer den Ordner verwaltet (sein Eigentümer root oder ein Administrator) "
+         "entfernen."},
         {"ein Link", Art::Link, 02775, "Sie wurde nicht verwendet und nicht verändert: sie ist ein Link und keine gewöhnliche Datei."},
         {"grösser als jede Kopie", Art::ZuGross, 02775, "Sie wurde nicht verwendet und nicht verändert: die Datei nennt sie nicht"},
         {"abgebrochen beim Kollegen", Art::Kollege, 02775, Zurückgeschrieben.c_str()},
@@ -472,7 +391,13 @@ TEST_F(Kollegenordner, KopieNebenDerDatei) {
                     EXPECT_EQ(Öffnen(s, pfad), "\x01" + später);
                 }
             } else if (f.Was == Art::Rest) {
-                EXPECT_TRUE(Dateien::Kopien(pfad).empty());
+                EXPECT_EQ(Dateien::Kopien(pfad).empty(), f.Ordner == 02775);
+                // (Some openers tell all that was shown so far.)
+                const auto zweimal = Als(Besitzer, [&] {
+                    const std::string erstes = s.Öffnen(pfad), beide = s.Öffnen(pfad);
+                    return erstes + "\x01" + (beide.starts_with(erstes) ? beide.substr(erstes.size()) : beide);
+                });
+                EXPECT_EQ(zweimal, (*f.Meldung ? offen.substr(0, offen.find('\x01')) : "") + "\x01");
             } else {
                 // Everything under a copy's name as it was.
                 for (const auto& [k, grösse] : kopien)
@@ -659,7 +584,8 @@ TEST_F(Kollegenordner, WiederherstellungNenntNiemanden) {
 // owner is told at every open that the file may be the remains of a
 // cut-off save, and so is a colleague who may only read it; the attribute
 // stays. A file that holds the new content whole opens without a word (the
-// attribute then goes). A huge file under the copy's name is not read.
+// attribute then goes). A huge file under the copy's name is not read. A
+// PDF, which is only ever written over, is not said to need checking.
 TEST_F(Kollegenordner, GenannteKopieFehlt) {
     enum class Danach { Gelöscht, Ersetzt, Riesig, GanzGeschrieben, VermerkKaputt };
     struct Fall {
@@ -746,9 +672,11 @@ TEST_F(Kollegenordner, GenannteKopieFehlt) {
                        })
                     .value_or("(Kind abgebrochen)");
             };
+            // (A PDF is only ever written over: it is not said there.)
+            const bool gesagt = f.Warnung && std::string(s.Titel) != "PDF";
             for (const passwd* wer : {&Besitzer, &Besitzer, &Zweiter}) {
                 const std::string offen = öffnen(*wer);
-                EXPECT_EQ(offen.find(warnung) != std::string::npos, f.Warnung) << offen;
+                EXPECT_EQ(offen.find(warnung) != std::string::npos, gesagt) << offen;
                 EXPECT_LT(std::stoll(offen.substr(offen.find('\x01') + 1)), 64) << "MiB gelesen";
             }
             EXPECT_EQ(Roh(pfad), vorher);
