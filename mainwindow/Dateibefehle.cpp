@@ -184,6 +184,7 @@ void frmZIRVO3801::mnuDateiNeu_Click() {
     ProjektAnzeigen();
     ZonenListeAktualisieren();
     frmProjekt::Aufruf();
+    if (NachweisEBKlimastation) NachweisEBKlimastation();
     MenüsAktivieren();
 }
 
