@@ -3,11 +3,15 @@
 // project's components, windows or thermal bridges, as the row's code asks.
 // A pick writes the item's number and its U-value (Psi/Chi; for a window
 // also g and the frame factor) into the row, and its designation into an
-// empty description.
+// empty description. An open list follows what the component editor
+// stores; an item that is gone all the same when it is picked is named.
 #include "mainwindow/frmZIRVO3801.h"
 
 #include "components/Bauteile.h"
+#include "frame/Plattform.h"
 #include "frame/basVB6NumCvt.h"
+#include "frame/basZIRVO3801.h"
+#include "frame/basZIRVODialogSprache.h"
 #include "project/ProjektGlobal.h"
 
 namespace {
@@ -54,8 +58,7 @@ void frmZIRVO3801::BtKnopfVerbergen() { cmdDaBt.setVisible(false); }
 
 void frmZIRVO3801::cmdDaBt_MouseDown() { BtListeÖffnen(); }
 
-void frmZIRVO3801::BtListeÖffnen() {
-    if (!BtZelle || BtListeArt < 1 || BtListeArt > 3) return;
+void frmZIRVO3801::BtListeFüllen(int nummer) {
     const auto art = static_cast<Elementart>(BtListeArt - 1);
     lstDaBt.Clear();
     lstDaBtItemData.clear();
@@ -64,13 +67,27 @@ void frmZIRVO3801::BtListeÖffnen() {
         lstDaBt.AddItem((n < 10 ? "  " : "") + std::to_string(n) + "  " + bez);
         lstDaBtItemData.push_back(n);
     }
-    const int nummer = basVB6NumCvt::ZahlLesenInt(BtZelle->Text());
     if (nummer > 0)
         for (std::size_t i = 0; i < lstDaBtItemData.size(); ++i)
             if (lstDaBtItemData[i] == nummer) {
                 lstDaBt.setListIndex(static_cast<int>(i));
                 break;
             }
+}
+
+void frmZIRVO3801::BtListeAktualisieren() {
+    if (!lstDaBt.Visible() || !BtZelle || BtListeArt < 1 || BtListeArt > 3) return;
+    // The entry chosen stays chosen while its item is there.
+    const int i = lstDaBt.ListIndex();
+    const int gewählt = i >= 0 && i < static_cast<int>(lstDaBtItemData.size())
+                            ? lstDaBtItemData[static_cast<std::size_t>(i)]
+                            : 0;
+    BtListeFüllen(gewählt);
+}
+
+void frmZIRVO3801::BtListeÖffnen() {
+    if (!BtZelle || BtListeArt < 1 || BtListeArt > 3) return;
+    BtListeFüllen(basVB6NumCvt::ZahlLesenInt(BtZelle->Text()));
     cmdDaBt.setVisible(false);
     lstDaBt.setVisible(true);
     ActiveControl = &lstDaBt;
@@ -110,8 +127,15 @@ void frmZIRVO3801::lstDaBt_DblClick() {
     case 3: gefunden = WärmebrückeHolen(nummer, wert, bez); break;
     default: break;
     }
-    // An item removed meanwhile writes nothing.
-    if (!gefunden) return;
+    // An item removed meanwhile writes nothing, and the user learns why.
+    if (!gefunden) {
+        const char* vorlage = BtListeArt == 1   ? "Das Bauteil Nr. @ ist nicht mehr im Projekt."
+                              : BtListeArt == 2 ? "Das Fenster Nr. @ ist nicht mehr im Projekt."
+                                                : "Die Wärmebrücke Nr. @ ist nicht mehr im Projekt.";
+        Plattform::meldungen().Zeigen(DSFormat(vorlage, std::to_string(n)), basZIRVO3801::ProgrammTitel,
+                                      Plattform::Symbol::Fehler, Plattform::Knöpfe::OK);
+        return zurück();
+    }
     TextFeldSetzen(*BtZelle, static_cast<double>(n));
     if (BtZelleWert) TextFeldSetzen(*BtZelleWert, wert);
     if (BtListeArt == 2) {

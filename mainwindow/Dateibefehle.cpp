@@ -189,6 +189,7 @@ void frmZIRVO3801::mnuDateiNeu_Click() {
     ProjektAnzeigen();
     ZonenListeAktualisieren();
     frmProjekt::Aufruf();
+    if (NachweisEBKlimastation) NachweisEBKlimastation();
     MenüsAktivieren();
 }
 

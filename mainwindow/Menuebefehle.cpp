@@ -82,6 +82,7 @@ void frmZIRVO3801::mnuProjektAngaben_Click() {
     frmProjekt::Aufruf();
     // The station or the north may have changed the zone's balance.
     GenutzteSolareGewinneAnzeigen();
+    if (NachweisEBKlimastation) NachweisEBKlimastation();
 }
 
 void frmZIRVO3801::mnuProjektNutzung_Click() {

@@ -440,6 +440,7 @@ void frmZIRVO3801::ElementGeändert() {
             if (p == 0 || PaneTabelle[p] != PaneTabelle[0]) TabelleBerechnen(PaneTabelle[p]);
         Eingabefehler = fehler;
     }
+    BtListeAktualisieren();
     if (NachweisEBNachrechnen) NachweisEBNachrechnen();
 }
 

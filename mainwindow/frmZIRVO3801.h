@@ -184,6 +184,8 @@ public:
     void BtKnopfWärmebrücke(TextBox& Nummer, TextBox& Psi, TextBox& Bez);
     void BtKnopfVerbergen();
     void BtListeÖffnen();
+    // The open list again from the project's items (the editor stored one).
+    void BtListeAktualisieren();
     void cmdDaBt_MouseDown();
     // A pick: the item's number, value(s) and (into an empty description)
     // designation go into the row.
@@ -319,6 +321,7 @@ public:
     std::function<void()> NachweisEBEinlesen;          // loads the single-component proof data
     std::function<void()> NachweisEBSpeichern;         // stores it before the project is saved
     std::function<void()> NachweisEBNachrechnen;       // its rules again, while it is shown
+    std::function<void()> NachweisEBKlimastation;      // its station labels after the project data
     std::function<void()> BaustoffeAnzeigen;           // material database, modal
     std::function<void()> DruckenAnzeigen;             // print dialog, modal
     std::function<void()> DruckIniAnzeigen;            // printer settings, modal
@@ -705,6 +708,8 @@ public:
     static void LabelAnzeigen(Label& label, const Feldformat& f, double wert);
 
 private:
+    // The pick list's entries for BtListeArt; the one of item nummer chosen.
+    void BtListeFüllen(int nummer);
     struct Spalte;
     struct Tabellenbeschreibung;
     static const Tabellenbeschreibung* Beschreibung(std::int16_t t);

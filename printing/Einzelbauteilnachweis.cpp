@@ -289,7 +289,10 @@ void ZIRVO3801Drucken::EBNachweisErgebnis(int row, bool& failed) {
         d.Text(r + 9 + i, 32, DS(anzahlen[i].text) + ":");
         d.Text(r + 9 + i, 58, DruckZahl(anzahlen[i].anzahl, 0, true), true, true, 2);
     }
+    // A proof without a single row proved states nothing: neither box.
+    const bool bewiesen = nF + nL + nP > 0;
     d.Text(r + 13, 1, DS("Alle Einzelbauteile erfüllen Anforderungen") + ":", true);
-    d.Text(r + 13, 40, (alleErfüllt ? SymbolAngekreuzt : SymbolNichtAngekreuzt) + "  " + DS("ja"), true);
-    d.Text(r + 13, 48, (alleErfüllt ? SymbolNichtAngekreuzt : SymbolAngekreuzt) + "  " + DS("nein"), true);
+    d.Text(r + 13, 40, (bewiesen && alleErfüllt ? SymbolAngekreuzt : SymbolNichtAngekreuzt) + "  " + DS("ja"), true);
+    d.Text(r + 13, 48, (bewiesen && !alleErfüllt ? SymbolAngekreuzt : SymbolNichtAngekreuzt) + "  " + DS("nein"),
+           true);
 }

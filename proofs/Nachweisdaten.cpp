@@ -37,6 +37,7 @@ void frmNachweisEB::Einlesen() {
     optAnf[0].setValue(r == 0);
     optAnf[1].setValue(r != 0);
     chkWBN.setValue(w != 0 ? 1 : 0);
+    KlimastationAnzeigen();
     BauteileEinlesen();
     WärmebrückenEinlesen();
 }

@@ -4,7 +4,10 @@
 // room temperature. Pass 1 takes the values of the project items the rows
 // name by number, pass 2 writes table value, effective value and verdict.
 // Every value is read back from its cell as shown, so each verdict judges
-// the rounded numbers the engineer sees. The first faulty row ends a run.
+// the rounded numbers the engineer sees. The first faulty row ends a run:
+// no row then shows a verdict the run did not reach (pass 1 still brings
+// every row's values up to its item, so none shows a U its item no longer
+// has), and the faulty cell is marked.
 #include "proofs/frmNachweisEB.h"
 
 #include "balance/Einzelbauteil.h"
@@ -16,18 +19,9 @@
 #include "frame/basZIRVO_Format.h"
 #include "project/ProjektGlobal.h"
 
+#include <utility>
+
 namespace {
-
-// Records an input error of the kind "Fehler" on the cell; True. The text
-// has passed through the dialog language already.
-bool Fehler(std::string text, TextBox& zelle) {
-    Eingabefehler.Beginnen(0, 0);
-    Eingabefehler.Setzen(std::move(text), &zelle);
-    return true;
-}
-
-// The same with a fixed text.
-bool Fehler(const char* text, TextBox& zelle) { return Fehler(DS(text), zelle); }
 
 std::string Code(const TextBox& zelle) { return basZIRVO_Format::TextRechtsTrimmen(zelle.Text()); }
 double Zahl(const TextBox& zelle) { return ZahlLesen(zelle.Text()); }
@@ -78,48 +72,89 @@ void frmNachweisEB::BezeichnungNachArtwechsel(int r, bool fenster, int nr, const
     if (bez == vorher) ZelleSetzen(txtBtBez[r], neueBez);
 }
 
+void frmNachweisEB::HaltmarkeLöschen(int k) {
+    Haltemarke& m = halt_[static_cast<std::size_t>(k)];
+    if (!m.Zelle) return;
+    m.Zelle->setBackColor(m.FarbeVorher);
+    m.Zelle->setToolTipText(m.TippVorher);
+    m = Haltemarke{};
+}
+
+bool frmNachweisEB::Anhalten(int k, std::string text, TextBox& zelle) {
+    Eingabefehler.Beginnen(0, 0);
+    Eingabefehler.Setzen(text, &zelle);
+    // Tinted as the error display tints it, the message as its tip.
+    HaltmarkeLöschen(k);
+    halt_[static_cast<std::size_t>(k)] = Haltemarke{&zelle, zelle.BackColor(), zelle.ToolTipText()};
+    zelle.setBackColor(FarbeFehler);
+    zelle.setToolTipText(std::move(text));
+    return true;
+}
+
 bool frmNachweisEB::BauteileNachweisen() {
     const Einzelbauteil& tabelle = Global::Einzelbauteil;
     const bool ohneWärmebrücken = chkWBN.Value() != 0;
     const bool grenzwerte = optAnf[0].Value();
     const int n = Zeilenzahl(1);
+    HaltmarkeLöschen(1);
 
-    // Pass 1: U, g and designation from the items the rows name.
+    const auto ergebnisLeeren = [this](int r) {
+        ZelleSetzen(txtBtGrTab[r], 0.0);
+        ZelleSetzen(txtBtGrEff[r], 0.0);
+        ZelleSetzen(txtBtGrErf[r], "");
+    };
+    // From row r on the run did not get to the verdicts.
+    const auto angehalten = [&](int r, std::string text, TextBox& zelle) {
+        for (; r < n; ++r) ergebnisLeeren(r);
+        return Anhalten(1, std::move(text), zelle);
+    };
+
+    // Pass 1: U, g and designation from the items the rows name. The first
+    // fault is the one reported; the rows after it take their items' values
+    // all the same, and a row whose item is missing shows none.
+    const char* fehler = nullptr;
+    TextBox* fehlerzelle = nullptr;
+    const auto merken = [&](const char* text, TextBox& zelle) {
+        if (!fehler) {
+            fehler = text;
+            fehlerzelle = &zelle;
+        }
+    };
     for (int r = 0; r < n; ++r) {
         const int nr = Nummer(txtBtNr[r]);
         if (nr == 0) continue;
-        if (tabelle.BauteilCodeIstFenster(Code(txtBtC[r]))) {
-            const auto f = FensterHolen(nr);
-            if (!f) return Fehler("Fenster nicht gefunden", txtBtNr[r]);
+        const bool fenster = tabelle.BauteilCodeIstFenster(Code(txtBtC[r]));
+        const auto f = fenster ? FensterHolen(nr) : std::nullopt;
+        const auto b = fenster ? std::nullopt : BauteilHolen(nr);
+        if (!f && !b) {
+            ZelleSetzen(txtBtU[r], 0.0);
+            ZelleSetzen(txtBtG[r], 0.0);
+            merken(fenster ? "Fenster nicht gefunden" : "Bauteil nicht gefunden", txtBtNr[r]);
+        } else if (f) {
             ZelleSetzen(txtBtU[r], f->U);
             ZelleSetzen(txtBtG[r], f->g);
             BezeichnungNachArtwechsel(r, true, nr, f->Bez);
             if (f->FF > 0 && f->g < 0.3)
-                return Fehler("Fenster mit einem Gesamtenergiedurchlassgrad kleiner als 0,3 sind bei "
-                              "Einzelbauteilnachweisen nicht erlaubt.",
-                              txtBtNr[r]);
+                merken("Fenster mit einem Gesamtenergiedurchlassgrad kleiner als 0,3 sind bei "
+                       "Einzelbauteilnachweisen nicht erlaubt.",
+                       txtBtNr[r]);
         } else {
-            const auto b = BauteilHolen(nr);
-            if (!b) return Fehler("Bauteil nicht gefunden", txtBtNr[r]);
             ZelleSetzen(txtBtU[r], b->U);
             ZelleSetzen(txtBtG[r], 0.0);
             if (txtBtBez[r].Text().empty()) ZelleSetzen(txtBtBez[r], b->Bez);
             else BezeichnungNachArtwechsel(r, false, nr, b->Bez);
         }
     }
+    if (fehler) return angehalten(0, DS(fehler), *fehlerzelle);
 
     // Pass 2: table value, effective value, verdict.
     for (int r = 0; r < n; ++r) {
-        ZelleSetzen(txtBtGrEff[r], 0.0);
-        ZelleSetzen(txtBtGrErf[r], "");
+        ergebnisLeeren(r);
         const std::string code = Code(txtBtC[r]);
-        if (code.empty()) {
-            ZelleSetzen(txtBtGrTab[r], 0.0);
-            continue;
-        }
+        if (code.empty()) continue;
         const std::int32_t i = tabelle.Index(code);
         const std::int32_t t = tabelle.GrTyp(code);
-        if (i < 0) return Fehler("Ungültiger Code", txtBtC[r]);
+        if (i < 0) return angehalten(r + 1, DS("Ungültiger Code"), txtBtC[r]);
 
         // The table keeps single precision; the cell shows two decimals.
         float tabellenwert;
@@ -129,7 +164,7 @@ bool frmNachweisEB::BauteileNachweisen() {
         ZelleSetzen(txtBtGrTab[r], tabellenwert);
 
         const double Ti = Zahl(txtBtTi[r]);
-        if (Ti == 0) return Fehler("Ungültige Raumtemperatur", txtBtTi[r]);
+        if (Ti == 0) return angehalten(r + 1, DS("Ungültige Raumtemperatur"), txtBtTi[r]);
 
         // 5 % per kelvin from 20 °C, above 20 °C never below the code's
         // target value.
@@ -148,10 +183,10 @@ bool frmNachweisEB::BauteileNachweisen() {
         const double U = Zahl(txtBtU[r]);
         if (!(U > 0)) {
             const int nr = Nummer(txtBtNr[r]);
-            if (nr == 0) return Fehler("Ungültiger U-Wert", txtBtU[r]);
+            if (nr == 0) return angehalten(r + 1, DS("Ungültiger U-Wert"), txtBtU[r]);
             const char* vorlage = tabelle.BauteilCodeIstFenster(code) ? "Das Fenster Nr. @ hat keinen U-Wert."
                                                                         : "Das Bauteil Nr. @ hat keinen U-Wert.";
-            return Fehler(DSFormat(vorlage, std::to_string(nr)), txtBtNr[r]);
+            return angehalten(r + 1, DSFormat(vorlage, std::to_string(nr)), txtBtNr[r]);
         }
         ZelleSetzen(txtBtGrErf[r], U <= Zahl(txtBtGrEff[r]) ? DS("ja") : DS("nein"));
     }
@@ -162,24 +197,39 @@ bool frmNachweisEB::WärmebrückenNachweisen() {
     const Einzelbauteil& tabelle = Global::Einzelbauteil;
     const bool grenzwerte = optAnf[0].Value();
     const int n = Zeilenzahl(2);
+    HaltmarkeLöschen(2);
 
+    const auto ergebnisLeeren = [this](int r) {
+        ZelleSetzen(txtWbGr[r], 0.0);
+        ZelleSetzen(txtWbErf[r], "");
+    };
+    const auto angehalten = [&](int r, const char* text, TextBox& zelle) {
+        for (; r < n; ++r) ergebnisLeeren(r);
+        return Anhalten(2, DS(text), zelle);
+    };
+
+    TextBox* fehlt = nullptr;
     for (int r = 0; r < n; ++r) {
         const int nr = Nummer(txtWbNr[r]);
         if (nr == 0) continue;
         const auto w = WärmebrückeHolen(nr);
-        if (!w) return Fehler("Wärmebrücke nicht gefunden", txtWbNr[r]);
+        if (!w) {
+            ZelleSetzen(txtWbPsi[r], 0.0);
+            if (!fehlt) fehlt = &txtWbNr[r];
+            continue;
+        }
         ZelleSetzen(txtWbPsi[r], w->Psi);
         if (txtWbBez[r].Text().empty()) ZelleSetzen(txtWbBez[r], w->Bez);
     }
+    if (fehlt) return angehalten(0, "Wärmebrücke nicht gefunden", *fehlt);
 
     // Thermal bridges have no temperature correction and no code suffix.
     for (int r = 0; r < n; ++r) {
-        ZelleSetzen(txtWbGr[r], 0.0);
-        ZelleSetzen(txtWbErf[r], "");
+        ergebnisLeeren(r);
         const std::string code = Code(txtWbC[r]);
         if (code.empty()) continue;
         const std::int32_t i = tabelle.Index(code);
-        if (i < 0) return Fehler("Ungültiger Code", txtWbC[r]);
+        if (i < 0) return angehalten(r + 1, "Ungültiger Code", txtWbC[r]);
         ZelleSetzen(txtWbGr[r], grenzwerte ? tabelle.Grenzwert(i, 0) : tabelle.Zielwert(i, 0));
         ZelleSetzen(txtWbErf[r], Zahl(txtWbPsi[r]) <= Zahl(txtWbGr[r]) ? DS("ja") : DS("nein"));
     }

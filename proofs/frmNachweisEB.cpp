@@ -168,12 +168,17 @@ void frmNachweisEB::ZelleSetzen(TextBox& Zelle, std::string_view Wert) {
 void frmNachweisEB::Form_Activate() {
     Laden();
     Visible = true;
-    lblKlimastation.setCaption(Global::Projekt.PGetStr("KlSt"));
-    lblJMT.setCaption(Anzeigezahl::Festkomma(Global::Projekt.PGetNum("JMT"), 1));
+    KlimastationAnzeigen();
     cmdDrucken.setEnabled(static_cast<bool>(DruckenAnzeigen));
     // An item may have changed since the rules last ran (the component
     // editor, while the window was hidden or behind it).
     StillPrüfen();
+}
+
+void frmNachweisEB::KlimastationAnzeigen() {
+    const Projekt& P = Global::Projekt;
+    lblKlimastation.setCaption(P.Exist() ? P.PGetStr("KlSt") : std::string());
+    lblJMT.setCaption(P.Exist() ? Anzeigezahl::Festkomma(P.PGetNum("JMT"), 1) : std::string());
 }
 
 void frmNachweisEB::Nachrechnen() {

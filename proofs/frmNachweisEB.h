@@ -117,8 +117,15 @@ public:
     // An item of the project changed (the component editor stored it):
     // while the window is shown its rows take it as it is now.
     void Nachrechnen();
+    // The labels of climate station and annual mean temperature show the
+    // project's (none without a project); each project loaded, the project
+    // data confirmed and every activation set them.
+    void KlimastationAnzeigen();
 
     // --- the rules: True when a row is faulty (the error is in Eingabefehler) ---
+    // A run that stops leaves no verdict in a row it did not finish, and no
+    // value of an item that is gone; the cell it stopped at stays tinted,
+    // its tool tip saying why, until the grid's next run.
     bool BauteileNachweisen();
     bool WärmebrückenNachweisen();
 
@@ -224,6 +231,18 @@ private:
     static std::optional<Bauteilwerte> BauteilHolen(int nr);
     static std::optional<Fensterwerte> FensterHolen(int nr);
     static std::optional<Wärmebrückenwerte> WärmebrückeHolen(int nr);
+
+    // Where the last run of grid 1 or 2 stopped: the cell marked, and the
+    // colour and tip it had before.
+    struct Haltemarke {
+        TextBox* Zelle = nullptr;
+        Farbe FarbeVorher = FarbeFenster;
+        std::string TippVorher;
+    };
+    std::array<Haltemarke, 3> halt_;
+    void HaltmarkeLöschen(int Tabelle);
+    // Records the fault on the cell and marks it; True.
+    bool Anhalten(int Tabelle, std::string Text, TextBox& Zelle);
 
     void BauteileEinlesen();
     void WärmebrückenEinlesen();

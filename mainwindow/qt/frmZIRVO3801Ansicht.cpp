@@ -186,6 +186,7 @@ frmZIRVO3801Ansicht::frmZIRVO3801Ansicht(frmZIRVO3801& modell, QWidget* parent)
     m_.NachweisEBEinlesen = [] { Global::frmNachweisEB.Einlesen(); };
     m_.NachweisEBSpeichern = [] { Global::frmNachweisEB.VorDemSpeichern(); };
     m_.NachweisEBNachrechnen = [] { Global::frmNachweisEB.Nachrechnen(); };
+    m_.NachweisEBKlimastation = [] { Global::frmNachweisEB.KlimastationAnzeigen(); };
     m_.DruckIniAnzeigen = [] { frmDruckIni::Aufruf(); };
     m_.DruckenAnzeigen = [] { frmDrucken::Aufruf(); };
     m_.TabellenRechnerAnzeigen = [w = std::weak_ptr(z_->selbst)] {

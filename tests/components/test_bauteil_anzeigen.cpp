@@ -226,4 +226,185 @@ TEST_F(Anzeigen, EinzelbauteilnachweisFolgt) {
     EXPECT_EQ(w.Meldungen(), std::vector<std::string>{});
 }
 
+// When the proof's rules stop at a row (a window's g under 0.3, an item
+// that is gone), no row shows a verdict they did not reach nor a value
+// its item no longer has, and the cell they stopped at is marked with the
+// fault, while the window is open behind the editor and when it is shown
+// again; the stored rows are what the window shows. Rows 0 and 2 name the
+// item whose value changes after the fault (the wall, 0.32 -> 0.21; the
+// thermal bridge, 0.10 -> 0.99), row 1 the faulty item.
+TEST_F(Anzeigen, EinzelbauteilnachweisHältSichtbarAn) {
+    w.F.NachweisEBNachrechnen = [this] { E.Nachrechnen(); };
+    // The editor shows item nr of page art, the user changes it, and
+    // Bauteil > Schliessen stores it.
+    const auto ändern = [this](int art, int nr, const std::function<void()>& tun) {
+        if (!e.Geladen()) {
+            e.Form_Load();
+            e.Form_Activate();
+        }
+        Seite(art);
+        ComboBox& liste = art == 0 ? e.cboBauteilListe : art == 1 ? e.cboFensterListe : e.cboWbListe;
+        liste.setListIndex(nr - 1);
+        if (art == 0) e.cboBauteilListe_Click();
+        else if (art == 1) e.cboFensterListe_Click();
+        else e.cboWbListe_Click();
+        tun();
+        e.mnuBauteilSchliessen_Click();
+    };
+    const auto löschen = [this] {
+        w.M.Antworten = {Plattform::Antwort::Ja};
+        e.mnuBauteilLöschen_Click();
+    };
+    struct Fall {
+        const char* was;
+        bool brücken;               // the rows are thermal bridges
+        const char* codeZeile1;     // the code of the faulty row
+        int art, nr;                // the faulty item
+        bool gelöscht;              // deleted, else its g := 0.21
+        const char *meldung, *wertZeile1;
+    };
+    const Fall fälle[] = {
+        {"a window's g under 0.3", false, "D1", 1, 1, false,
+         "Fenster mit einem Gesamtenergiedurchlassgrad kleiner als 0,3 sind bei Einzelbauteilnachweisen nicht "
+         "erlaubt.",
+         "0.80"},
+        {"a deleted component", false, "B2", 0, 2, true, "Bauteil nicht gefunden", ""},
+        {"a deleted thermal bridge", true, "L1", 2, 2, true, "Wärmebrücke nicht gefunden", ""},
+    };
+    for (const Fall& f : fälle) {
+        for (const bool offen : {true, false}) {
+            SCOPED_TRACE(std::string(f.was) + (offen ? ", open behind the editor" : ", shown again"));
+            e.Form_Unload();
+            Bauteil wand;
+            wand.Bez = "Aussenwand";
+            wand.U = 0.32;
+            wand.Rsi = 0.13;
+            wand.Rse = 0.04;
+            wand.Schichten = {{"Dämmung", 10, 30, 0.034, 0, ""}};
+            wand.Speichern(w.P, 1);
+            w.z.BauteilAnlegen(2, 0.20, "Dach");
+            w.z.FensterAnlegen(1, 0.80, 0.5, 0.7, "Fenster");
+            w.z.WärmebrückeAnlegen(1, 0.10, "Balkon");
+            w.z.WärmebrückeAnlegen(2, 0.05, "Sockel");
+            w.Meldungen();
+
+            E.Einlesen();
+            Steuerelementfeld<TextBox>& code = f.brücken ? E.txtWbC : E.txtBtC;
+            Steuerelementfeld<TextBox>& nummer = f.brücken ? E.txtWbNr : E.txtBtNr;
+            Steuerelementfeld<TextBox>& wert = f.brücken ? E.txtWbPsi : E.txtBtU;
+            Steuerelementfeld<TextBox>& erfüllt = f.brücken ? E.txtWbErf : E.txtBtGrErf;
+            Steuerelementfeld<TextBox>& grenzwert = f.brücken ? E.txtWbGr : E.txtBtGrEff;
+            for (int r = 0; r < 3; ++r) {
+                E.ZelleSetzen(code[r], r == 1 ? f.codeZeile1 : f.brücken ? "L1" : "B2");
+                E.ZelleSetzen(nummer[r], r == 1 ? static_cast<double>(f.nr) : 1.0);
+                if (!f.brücken) E.ZelleSetzen(E.txtBtTi[r], 20.0);
+            }
+            E.Form_Activate();
+            ASSERT_EQ(erfüllt[0].Text(), f.brücken ? "ja" : "nein"); // 0.10 <= 0.30; 0.32 > 0.25
+            ASSERT_EQ(erfüllt[1].Text(), "ja");
+            if (!offen) E.cmdSchliessen_Click();
+
+            ändern(f.art, f.nr, [&] {
+                if (f.gelöscht) löschen();
+                else Testhilfe::Tippen(e, e.txtFg, "0.21");
+            });
+            if (f.brücken) ändern(2, 1, [this] { Testhilfe::Tippen(e, e.txtWPsi, "0.99"); });
+            else ändern(0, 1, [this] { Testhilfe::Tippen(e, e.txtBtDi[0], "16"); });
+            EXPECT_EQ(E.Visible, offen);
+            if (!offen) E.Form_Activate();
+
+            const char* neu = f.brücken ? "0.99" : "0.21";
+            const std::vector<std::string> werte = {neu, f.wertZeile1, neu};
+            for (int r = 0; r < 3; ++r) {
+                SCOPED_TRACE("row " + std::to_string(r));
+                EXPECT_EQ(getrimmt(wert[r].Text()), werte[static_cast<std::size_t>(r)]);
+                EXPECT_EQ(erfüllt[r].Text(), "");
+                EXPECT_EQ(grenzwert[r].Text(), "");
+                EXPECT_EQ(nummer[r].BackColor(), r == 1 ? FarbeFehler : FarbeFenster);
+                EXPECT_EQ(nummer[r].ToolTipText(), r == 1 ? f.meldung : "");
+            }
+            if (!f.brücken) {
+                EXPECT_EQ(getrimmt(E.txtBtG[1].Text()), f.gelöscht ? "" : "0.21");
+            }
+            EXPECT_EQ(w.Meldungen().size(), f.gelöscht ? 1u : 0u) << "the rules ran silently";
+
+            // Stored as shown: the new value, no limit of a run that stopped.
+            E.cmdSchliessen_Click();
+            const KollektionZeiger L = w.P.PGetColl(f.brücken ? "EBWb" : "EBBt");
+            ASSERT_TRUE(L);
+            ASSERT_GE(L->Anzahl(), 3);
+            EXPECT_EQ(L->Koll(3)->Zahl(4), f.brücken ? 0.99 : 0.21);
+            EXPECT_EQ(L->Koll(3)->Zahl(f.brücken ? 5 : 8), 0.0);
+        }
+    }
+}
+
+// The pick list of an envelope table, left open while the editor renames
+// or deletes a component, shows the components as they are; a component
+// removed without the list learning of it is named when it is picked, and
+// the row stays as it was.
+TEST_F(Anzeigen, AuswahllisteFolgtDemEditor) {
+    struct Fall {
+        const char* was;
+        std::function<void()> ändern;         // while the list is open
+        std::vector<std::string> liste;       // the entries afterwards
+        int wahl;                             // the entry picked
+        std::vector<std::string> meldungen;   // what the pick says
+        const char *nummer, *bezeichnung;     // the row afterwards
+    };
+    const auto bauteil2 = [this] {
+        e.cboBauteilListe.setListIndex(1);
+        e.cboBauteilListe_Click();
+    };
+    const Fall fälle[] = {
+        {"renamed in the editor",
+         [&] {
+             bauteil2();
+             Tippen(e, e.txtBBez, "Flachdach");
+             e.Form_Deactivate(); // the main window clicked
+         },
+         {"  1  Aussenwand", "  2  Flachdach"}, 1, {}, "2", "Flachdach"},
+        {"deleted in the editor",
+         [&] {
+             bauteil2();
+             w.M.Antworten = {Plattform::Antwort::Ja};
+             e.mnuBauteilLöschen_Click();
+             e.Form_Deactivate();
+         },
+         {"  1  Aussenwand"}, 0, {}, "1", "Aussenwand"},
+        {"gone without a word to the list", [this] { Elemente::Entfernen(w.P, Elementart::Bauteil, 2); },
+         {"  1  Aussenwand", "  2  Dach"}, 1, {"Das Bauteil Nr. 2 ist nicht mehr im Projekt."}, "", ""},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        w.z.BauteilAnlegen(2, 0.20, "Dach");
+        e.Form_Unload();
+        e.Form_Load();
+        e.Form_Activate();
+        Seite(0);
+        w.z.TabellenLeeren();
+        w.z.EBFSetzen(100);
+        w.z.Zeile(TabelleA, 0, {"W", "", "530", "", "", "", "S"});
+        w.F.ProjektZoneSpeichern();
+        w.F.ProjektZoneEinlesen();
+        w.F.MenüsAktivieren();
+        w.F.mnuZoneA_Click();
+        w.Meldungen();
+
+        w.F.Zelle_GotFocus(w.F.txtDaBt[0]);
+        w.F.cmdDaBt_MouseDown();
+        ASSERT_EQ(w.F.lstDaBt.List(), (std::vector<std::string>{"  1  Aussenwand", "  2  Dach"}));
+        f.ändern();
+        ASSERT_TRUE(w.F.lstDaBt.Visible());
+        EXPECT_EQ(w.F.lstDaBt.List(), f.liste);
+        w.Meldungen();
+        w.F.lstDaBt.setListIndex(f.wahl);
+        w.F.lstDaBt_DblClick();
+        EXPECT_EQ(w.Meldungen(), f.meldungen);
+        EXPECT_EQ(getrimmt(w.F.txtDaBt[0].Text()), f.nummer);
+        EXPECT_EQ(w.F.txtDaBez[0].Text(), f.bezeichnung);
+        w.F.Zelle_LostFocus(w.F.txtDaBt[0]);
+    }
+}
+
 } // namespace

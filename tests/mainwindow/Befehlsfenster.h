@@ -117,7 +117,7 @@ private:
         for (auto* h : {&F.LüftungAnzeigen, &F.GewinnAnzeigen, &F.QhAnzeigen, &F.WärmeleistungsbedarfAnzeigen,
                         &F.TabellenRechnerAnzeigen, &F.BauteileAnzeigen, &F.Nachweis3801Anzeigen,
                         &F.NachweisEBAnzeigen, &F.NachweisEBEinlesen, &F.NachweisEBSpeichern,
-                        &F.NachweisEBNachrechnen, &F.BaustoffeAnzeigen, &F.DruckenAnzeigen,
+                        &F.NachweisEBNachrechnen, &F.NachweisEBKlimastation, &F.BaustoffeAnzeigen, &F.DruckenAnzeigen,
                         &F.DruckIniAnzeigen, &F.FlächenAnzeigen, &F.BauteilverlusteTabelle,
                         &F.BauteilVerlusteAnzeigen, &F.EnergienAnzeigen, &F.Schliessen})
             *h = nullptr;

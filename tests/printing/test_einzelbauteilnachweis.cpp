@@ -182,7 +182,8 @@ TEST(Einzelbauteilnachweis, TabellenUndBlaetter) {
 
     // Without thermal-bridge proof no bridge table and no bridge sheet, but
     // the bridge counts; an unknown kind of construction leaves the result
-    // block out and the printout goes on; no rows: all met.
+    // block out and the printout goes on; no rows: neither box is marked,
+    // a proof of nothing states nothing as met.
     p.PSetNum(1, "EB-WBN");
     for (int bvArt : {0, 7}) {
         p.PSetNum(bvArt, "BvArt");
@@ -202,7 +203,7 @@ TEST(Einzelbauteilnachweis, TabellenUndBlaetter) {
     {
         ZIRVO3801Drucken r;
         EXPECT_EQ(Drucken(r).Alle(Art::Rechteck).size(), 2u + 3u) << "cover (head box, frame), heading, legend, end box";
-        EXPECT_EQ(Ergebnis(Druckumgebung::Raster(r)), "MuKEn 2014 / A|E|0.0|[m²] / 0 / 0 / 0 / ☒|  ja|☐|  nein");
+        EXPECT_EQ(Ergebnis(Druckumgebung::Raster(r)), "MuKEn 2014 / A|E|0.0|[m²] / 0 / 0 / 0 / ☐|  ja|☐|  nein");
     }
 
     // 70 rows, more than a page holds: below the heading box the page takes

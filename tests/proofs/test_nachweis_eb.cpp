@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,8 @@ protected:
 };
 
 // Every fault the rules know, on its cell; pass 1 looks at all rows before
-// pass 2, and a run that stops keeps the rows after the faulty one.
+// pass 2, and a run that stops leaves no verdict in the rows it did not
+// finish.
 TEST_F(NachweisEB, FehlerMitZelleUndReihenfolge) {
     z.BauteilAnlegen(1, 0.2, "Wand");
     z.FensterAnlegen(1, 0.9, 0.5, 0.7, "Fenster");
@@ -117,8 +119,9 @@ TEST_F(NachweisEB, FehlerMitZelleUndReihenfolge) {
     EXPECT_EQ(Ohne(E.txtBtG[1].Text()), "0.20");
     EXPECT_EQ(E.txtBtGrErf[1].Text(), "ja"); // U 1.0 equals the limit as shown
 
-    // A run stopped at row 1 leaves row 2's results; the table value of the
-    // faulty row is written, its effective value and verdict are empty.
+    // A run stopped at row 1 keeps row 0's verdict and leaves none in row
+    // 2; the table value of the faulty row is written, its effective value
+    // and verdict are empty.
     E.Einlesen();
     Bauteil(0, {"A1", "", "", "0.15", "", "20"});
     Bauteil(1, {"B1", "", "", "0.15", "", "20"});
@@ -129,7 +132,8 @@ TEST_F(NachweisEB, FehlerMitZelleUndReihenfolge) {
     EXPECT_EQ(E.txtBtGrErf[0].Text(), "ja");
     EXPECT_EQ(Ohne(E.txtBtGrTab[1].Text()), "0.17");
     EXPECT_EQ(E.txtBtGrEff[1].Text(), "");
-    EXPECT_EQ(E.txtBtGrErf[2].Text(), "ja");
+    EXPECT_EQ(E.txtBtGrTab[2].Text(), "");
+    EXPECT_EQ(E.txtBtGrErf[2].Text(), "");
 
     // Thermal bridges: a missing item, then a bad code.
     E.Einlesen();
@@ -389,7 +393,9 @@ TEST_F(NachweisEB, FehleranzeigeSchliessenUndSpeichern) {
     ASSERT_EQ(meldungen.Gezeigt.size(), 1u);
     EXPECT_EQ(meldungen.Nr(0).Text, "Ungültiger Code");
     EXPECT_EQ(meldungen.Farben, std::vector<Farbe>{FarbeFehler});
-    EXPECT_EQ(E.txtWbC[0].BackColor(), FarbeFenster);
+    // The cell the rules stopped at stays marked until they run again.
+    EXPECT_EQ(E.txtWbC[0].BackColor(), FarbeFehler);
+    EXPECT_EQ(E.txtWbC[0].ToolTipText(), "Ungültiger Code");
     EXPECT_EQ(E.Tabellen[2]->Fokuszelle(), &E.txtWbC[0]);
     EXPECT_TRUE(E.FehlerAngezeigt);
     // Until a key is pressed, leaving a cell runs no rules.
@@ -399,6 +405,8 @@ TEST_F(NachweisEB, FehleranzeigeSchliessenUndSpeichern) {
     E.ZelleSetzen(E.txtWbC[0], "L1");
     E.cmdDrucken_Click();
     EXPECT_EQ(gedruckt, 1);
+    EXPECT_EQ(E.txtWbC[0].BackColor(), FarbeFenster);
+    EXPECT_EQ(E.txtWbC[0].ToolTipText(), "");
     EXPECT_EQ(Global::Projekt.PGetColl("EBWb")->Anzahl(), 1);
 
     // Closed, the window leaves a save alone; open, it stores first.
@@ -441,6 +449,83 @@ TEST(NachweisEBSpeichern, SpeicherfrageNimmtOffenenNachweis) {
     ASSERT_TRUE(gespeichert.PGetColl("EBWb"));
     EXPECT_EQ(gespeichert.PGetColl("EBWb")->Koll(1)->Text(1), "L1");
     EXPECT_EQ(gespeichert.PGetColl("EBWb")->Koll(1)->Zahl(4), 0.2);
+    E.Visible = false;
+    Global::Projekt = Projekt();
+    E.Einlesen();
+}
+
+// The station and annual mean temperature of the open window follow the
+// project at once, without the window being activated again: the project
+// data confirmed, File > New, Open, a recent project; after Close it shows
+// no project's values.
+TEST(NachweisEBKlimastation, FolgtDemProjektSofort) {
+    Testhilfe::Befehlsfenster w;
+    frmNachweisEB& E = Global::frmNachweisEB;
+    w.F.NachweisEBEinlesen = [&] { E.Einlesen(); };
+    w.F.NachweisEBKlimastation = [&] { E.KlimastationAnzeigen(); };
+    // The project dialog: the user picks a station and confirms, or cancels.
+    const auto dialog = [](const char* station) {
+        return [station](frmProjekt& d) {
+            if (!*station) return d.cmdAbbrechen_Click();
+            for (int i = 0; i < d.cboKlimastation.ListCount(); ++i)
+                if (d.cboKlimastation.ListEntry(i) == station) d.cboKlimastation.setListIndex(i);
+            d.cboKlimastation_Click();
+            d.cmdOK_Click();
+        };
+    };
+    w.Projektangaben();
+    w.F.MenüsAktivieren();
+    E.Einlesen();
+    E.Form_Activate();
+    ASSERT_EQ(E.lblKlimastation.Caption(), Testhilfe::Zonenprojekt::Station);
+    const std::string datei = w.Pfad("Davos.zirvo9");
+    struct Schritt {
+        const char* was;
+        std::function<void()> tun;
+        const char *station, *jmt;
+    };
+    const Schritt schritte[] = {
+        {"Projekt > Projektangaben",
+         [&] {
+             frmProjekt::Anzeigen = dialog("Davos");
+             w.F.mnuProjektAngaben_Click();
+             ASSERT_EQ(w.P.ProjektSpeichern(datei), 0);
+         },
+         "Davos", "3.6"},
+        {"Datei > Neu",
+         [&] {
+             w.M.Antworten = {Plattform::Antwort::Nein};
+             frmProjekt::Anzeigen = dialog("Zermatt");
+             w.F.mnuDateiNeu_Click();
+         },
+         "Zermatt", "4.3"},
+        {"Datei > Öffnen",
+         [&] {
+             w.M.Antworten = {Plattform::Antwort::Nein};
+             w.D.Antworten = {datei};
+             frmProjekt::Anzeigen = dialog("");
+             w.F.mnuDateiÖffnen_Click();
+         },
+         "Davos", "3.6"},
+        {"Datei > Schliessen",
+         [&] {
+             w.M.Antworten = {Plattform::Antwort::Nein};
+             w.F.mnuDateiSchliessen_Click();
+         },
+         "", ""},
+        {"a recent project",
+         [&] {
+             frmProjekt::Anzeigen = dialog("");
+             w.F.mnuDateiLetzte_Click(0);
+         },
+         "Davos", "3.6"},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.was);
+        s.tun();
+        EXPECT_EQ(E.lblKlimastation.Caption(), s.station);
+        EXPECT_EQ(E.lblJMT.Caption(), s.jmt);
+    }
     E.Visible = false;
     Global::Projekt = Projekt();
     E.Einlesen();
