@@ -199,10 +199,11 @@ std::string frmZIRVO3801::ÖffnenDialog() {
     return pfad ? *pfad : std::string();
 }
 
-std::string frmZIRVO3801::SpeichernUnterDialog() {
+std::string frmZIRVO3801::SpeichernUnterDialog(const std::string& ordner) {
     std::optional<std::string> pfad;
     do {
-        pfad = Plattform::dateidialoge().Speichern(std::string(), Projektfilter(), Startordner(), std::string());
+        pfad = Plattform::dateidialoge().Speichern(std::string(), Projektfilter(), ordner.empty() ? Startordner() : ordner,
+                                                   std::string());
         if (!pfad || pfad->empty()) return {};
         // A name typed without extension becomes a project file; another
         // extension is the user's choice and stays.
@@ -268,10 +269,14 @@ bool frmZIRVO3801::ProjektÖffnen(const std::string& Pfad) {
     return false;
 }
 
+void frmZIRVO3801::TitelSetzen() {
+    const std::string name = Global::Projekt.Projektname();
+    Caption = name.empty() ? basZIRVO3801::ProgrammTitel : name + " - " + basZIRVO3801::ProgrammTitel;
+}
+
 bool frmZIRVO3801::ProjektAnzeigen() {
     Projekt& p = Global::Projekt;
-    const std::string name = p.Projektname();
-    Caption = name.empty() ? basZIRVO3801::ProgrammTitel : name + " - " + basZIRVO3801::ProgrammTitel;
+    TitelSetzen();
     Global::Klimastation_MB2028.KlimastationEinlesen(p.PGetStr("KlSt"));
     basZIRVO_HiRi::NordAktuell = p.PGetStr("Nord");
     ProjektZoneEinlesen();
@@ -358,14 +363,18 @@ bool frmZIRVO3801::ProjektDateiSpeichern(const std::string& Pfad) {
     }
     // A colleague's file that cannot be saved keeping its owner here: the
     // user chose another name.
+    // The dialog starts in the project's own folder.
     if (ergebnis == -2) {
         sperre.reset();
-        const std::string pfad = SpeichernUnterDialog();
+        const std::string bisher = Pfad.empty() ? Global::Projekt.Dateiname() : Pfad;
+        const std::string pfad = SpeichernUnterDialog(std::filesystem::path(bisher).parent_path().string());
         return pfad.empty() || ProjektDateiSpeichern(pfad);
     }
     if (ergebnis != 0) return true;
     // A lock file made before its new project file takes that file's rights.
     if (sperre && sperre->Gehalten()) sperre->RechteAngleichen(Pfad);
+    // The title names the file the project now has.
+    TitelSetzen();
     LetzteProjekteAnzeigen(Global::Projekt.Dateiname());
     return false;
 }

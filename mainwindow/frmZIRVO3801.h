@@ -353,7 +353,10 @@ public:
     bool ProjektSpeichernFragen();
     // The open-file and save-file dialogs: the chosen path, "" for none.
     std::string ÖffnenDialog();
-    std::string SpeichernUnterDialog();
+    // ordner: where the dialog starts ("": the project folder of the settings).
+    std::string SpeichernUnterDialog(const std::string& ordner = std::string());
+    // The window's title: the project's name and the program's.
+    void TitelSetzen();
     // Reads a project file and shows it; True (after a message naming the
     // file) when it could not be read: the open project then stays as it was.
     bool ProjektÖffnen(const std::string& Pfad);

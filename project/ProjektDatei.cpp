@@ -229,6 +229,11 @@ std::int32_t Projekt::ProjektdateiSchreiben(const std::string& Pfad, const std::
     Dateien::Nebenkopie kopie{Sdbase::MaxLänge, {}};
     if (Pfad.empty()) fehler = DS("Dateiname oder Pfad ungültig.");
     else if (Dateien::SicherSchreiben(Pfad, Text, &fehler, &kopie)) return 0;
+    // The reason stands as a sentence of its own.
+    if (!fehler.empty() && fehler[0] >= 'a' && fehler[0] <= 'z') {
+        fehler[0] = static_cast<char>(fehler[0] - 'a' + 'A');
+        if (fehler.back() != '.') fehler += '.';
+    }
     const std::string meldung = Pfad.empty() ? fehler : DS("Datei") + ":  " + Pfad + "\r\n\r\n" + fehler;
     if (!kopie.NurUnterAnderemNamen) {
         Plattform::meldungen().Zeigen(meldung, basZIRVO3801::ProgrammTitel, Plattform::Symbol::Fehler,

@@ -345,3 +345,36 @@ TEST(Speichersperre, FrageNachSperreEinesSchreibers) {
     EXPECT_EQ(texte.find(Frage), std::string::npos) << texte;
     EXPECT_EQ(GetipptIn(datei), "");
 }
+
+// A colleague's save of the owner's project on a drive that keeps no user
+// attributes is refused with a sentence that begins as one; the Save As it
+// offers starts in the project's folder, and the window's title then names
+// the new file.
+TEST(Speichersperre, OhneNutzerattributeUnterNeuemNamen) {
+    basZIRVODialogSprache::SpracheSetzen();
+    const Zwei z;
+    if (!z.Da) GTEST_SKIP() << z.Grund;
+    Befehlsfenster w;
+    const std::string datei = w.Pfad("Haus.zirvo9"), neu = w.Pfad("Neu.zirvo9");
+    ASSERT_NO_FATAL_FAILURE(GespeichertDannGetippt(w, datei, "vorher"));
+    fs::remove(Sperrdatei::Daneben(datei));
+    const std::string vorher = GetipptIn(datei);
+    ASSERT_TRUE(::chmod(w.Ordner.c_str(), 0777) == 0 && ::chown(datei.c_str(), z.Besitzerin.pw_uid, z.Eigene) == 0 &&
+                ::chmod(datei.c_str(), 0666) == 0);
+    const auto gesagt = Testhilfe::AlsBenutzer(z.Kollege, {}, [&] {
+        ::alarm(60);
+        Dateien::OhneNutzerattribute = true;
+        w.M.Antworten = {Antwort::Ja};
+        w.D.Antworten = {neu};
+        w.Tippen(w.F.txtDaBez[0], "nachher");
+        w.F.mnuDateiSpeichern_Click();
+        return Texte(w) + "|" + (w.D.Startordner.empty() ? "" : w.D.Startordner.back()) + "|" + w.F.Caption;
+    });
+    ASSERT_TRUE(gesagt);
+    EXPECT_NE(gesagt->find("\r\n\r\nDie Datei gehört 4711 und lässt sich auf diesem Laufwerk nicht speichern"),
+              std::string::npos)
+        << *gesagt;
+    EXPECT_NE(gesagt->find("|" + w.Ordner.string() + "|Neu - "), std::string::npos) << *gesagt;
+    EXPECT_EQ(GetipptIn(datei), vorher);
+    EXPECT_EQ(GetipptIn(neu), "nachher");
+}

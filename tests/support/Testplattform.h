@@ -69,6 +69,8 @@ class SkriptDateidialoge : public Plattform::Dateidialoge {
 public:
     std::deque<std::optional<std::string>> Antworten;
     std::vector<std::string> Titel;
+    // The folder each open or save dialog starts in.
+    std::vector<std::string> Startordner;
 
     std::optional<std::string> nächste(const std::string& titel) {
         Titel.push_back(titel);
@@ -77,11 +79,13 @@ public:
         Antworten.pop_front();
         return a;
     }
-    std::optional<std::string> Öffnen(const std::string& titel, const std::string&, const std::string&) override {
+    std::optional<std::string> Öffnen(const std::string& titel, const std::string&, const std::string& ordner) override {
+        Startordner.push_back(ordner);
         return nächste(titel);
     }
-    std::optional<std::string> Speichern(const std::string& titel, const std::string&, const std::string&,
+    std::optional<std::string> Speichern(const std::string& titel, const std::string&, const std::string& ordner,
                                          const std::string&) override {
+        Startordner.push_back(ordner);
         return nächste(titel);
     }
     std::optional<std::string> OrdnerWählen(const std::string& titel, const std::string&) override {

@@ -461,7 +461,7 @@ TEST_F(Kollegenordner, SperreEinesLesers) {
                 EXPECT_NE(Roh(pfad), vorher);
                 EXPECT_EQ(gesagt->find("gerade von einem anderen Programm geschrieben"), std::string::npos) << *gesagt;
             } else {
-                EXPECT_NE(gespeichert.find("die Datei wird gerade von einem anderen Programm geschrieben («"),
+                EXPECT_NE(gespeichert.find("atei wird gerade von einem anderen Programm geschrieben («"),
                           std::string::npos)
                     << gespeichert;
                 EXPECT_NE(gespeichert.find("von 4711, Prozess "), std::string::npos) << gespeichert;
