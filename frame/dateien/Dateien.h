@@ -1,3 +1,44 @@
+// The shared-file layer: every file the program reads or writes (project,
+// material database, settings, PDF, help) goes through this folder. Its
+// files keep these promises to the users of a shared folder, each of whom
+// may crash, be killed, fill the disk, or be careless or hostile:
+//
+// 1. A file changes only through a save by someone who may write it, and
+//    nothing another user put beside it is written into it, read in its
+//    place or removed without a word: only regular files are read or
+//    written (Dateien.cpp, RegulärÖffnen, Artfehler); a copy beside a file
+//    is applied only when the file's attribute names it (Dateikopie.cpp,
+//    KopieZurückholen), anything else of a copy's name is named
+//    (ÜbrigeKopie); what lies under a lock name is used only as a writer's
+//    lock (Sperrdatei.cpp).
+// 2. A save leaves the file whole, the old content or the new, never "OK"
+//    on a failure: a flushed temporary file renamed over the old one, or a
+//    write into the file after a flushed copy of the old content
+//    (Dateien.cpp, schreiben and ImDateiSchreiben).
+// 3. A save keeps the file its owner's, with its group, mode and
+//    access-control list (Dateien.cpp, RechteGeben; where a new file could
+//    not keep them, ImDateiSchreiben).
+// 4. No save silently overwrites a colleague's: the lock file that every
+//    user who may write the file can lock and no one else can
+//    (Sperrdatei.cpp), the lock on the file itself (Sperrinhaber.cpp,
+//    Sperren), and the caller's look at the content it read
+//    (Inhaltsstand).
+// 5. Nothing a cut-off save leaves undoes a later one: a copy is tied to
+//    the file's device, inode and the hashes of both contents, and goes or
+//    is emptied once applied (Dateikopie.cpp).
+// 6. A message says only what no other user could have made up: no writer
+//    or time for a restored copy (Dateikopie.cpp); the owner of what lies
+//    under a lock name and who may remove it (Sperrdatei.cpp, Hindernis).
+// 7. A user who may only read a file holds up no save of it: a lock is
+//    waited for only where a user who may write the file may hold it
+//    (Sperrinhaber.cpp, HalterDürfenSchreiben), and only such users can
+//    open a lock file the program makes (Sperrdatei.cpp).
+// 8. No one gets access to a file that he did not have: rights are set
+//    only on a file just made, before anyone else can open it (a temporary
+//    file, a copy or a lock file made under a name of its own, this
+//    user's alone), and never on a file the program did not make
+//    (Dateien.cpp, Dateikopie.cpp, Sperrdatei.cpp).
+//
 // Reading and writing whole files. A write never truncates the old file
 // first: it goes to a temporary file beside the target, is flushed to disk
 // and then renamed over it, so a failure leaves the old file as it was.

@@ -15,21 +15,27 @@
 // - a lock file fit for the guarded file (its owner may write it, its
 //   rights are those the program gives): it is locked and waited for, and
 //   whoever holds it is named;
-// - a file whose owner may not write the guarded file: it is no lock of a
-//   save, whatever it holds and whoever holds it; it is never opened, and
-//   is replaced by a lock file of this user's where the folder lets him
-//   (else the caller is told whose it is and who may remove it);
+// - a file whose owner may not write the guarded file (before that is
+//   there: another user's that is not as the program makes it): it is no
+//   lock of a save, whatever it holds and whoever holds it; it is never
+//   opened, and is replaced by a lock file of this user's where the folder
+//   lets him, with a word where it held more than a lock file (else the
+//   caller is told whose it is and who may remove it);
 // - a lock file of a user who may write the guarded file, but with other
 //   rights (one of an earlier version, which everyone could open; one made
-//   before this user could write the file): replaced where the folder lets
-//   this user and no program of a user who may write the file holds it;
-//   else it is used as it is, where this user can open it, and a lock on it
-//   held only by users who may not write the file stops nothing but this
-//   save, with a message that says so;
+//   before this user could write the file): used where this user can lock
+//   it, and then replaced where the folder allows it; where a lock on it
+//   is held only by users who may not write the file, or this user cannot
+//   open it, replaced where the folder lets this user and no program of a
+//   user who may write the file holds it, else the save is refused with a
+//   message that says so (an empty file of a writer's is used, never
+//   replaced);
 // - anything else (a link, FIFO, device, socket or folder; a second name of
 //   another file, the guarded file among them; a file of a writer's that
 //   holds more than a lock file): it stands in the way, is named
 //   (Hindernis) with its owner, and is never opened, changed or removed.
+// What an exchange or a new lock file cut off leaves beside it goes at the
+// next exclusive lock, once no one holds it.
 // A file that is replaced goes only when it is still the very file that
 // was looked at; what a colleague renamed under the name in the meantime
 // is put back. A lock taken on a file that has meanwhile lost the name is
