@@ -251,9 +251,10 @@ std::string frmZIRVO3801::SpeichernUnterDialog() {
 void frmZIRVO3801::mnuDateiÖffnen_Click() {
     if (ProjektSpeichernFragen()) return;
     const std::string pfad = ÖffnenDialog();
-    if (!pfad.empty() && !ProjektÖffnen(pfad)) UAbweichungenMelden(pfad);
+    const bool geöffnet = !pfad.empty() && !ProjektÖffnen(pfad);
     // Open always ends with the project data, also when no file was chosen.
     MenüsAktivieren();
+    if (geöffnet) UAbweichungenMelden(pfad);
     mnuProjektAngaben_Click();
 }
 
@@ -430,8 +431,8 @@ void frmZIRVO3801::ProjektÖffnenDatei(const std::string& Pfad) {
         return;
     }
     if (ProjektÖffnen(Pfad)) return;
-    UAbweichungenMelden(Pfad);
     MenüsAktivieren();
+    UAbweichungenMelden(Pfad);
     mnuProjektAngaben_Click();
 }
 
