@@ -13,7 +13,8 @@ void frmBauteil::BaustoffeLaden() {
     // A material saved or deleted since the editor read the database (in
     // the material window, while the editor stays open): the editor reads
     // it again, so that it offers and fills what was stored.
-    if (BaustoffStatus == 1 && gelesenerStand_ != Baustoff::Schreibstand()) {
+    const bool neuLesen = BaustoffStatus == 1 && gelesenerStand_ != Baustoff::Schreibstand();
+    if (neuLesen) {
         baustoff_.DBClose();
         BaustoffStatus = 0;
     }
@@ -22,7 +23,9 @@ void frmBauteil::BaustoffeLaden() {
     Materialindex.clear();
     const std::string pfad = basZIRVO3801::BaustoffDatenbankDatei();
     if (pfad.empty() || !baustoff_.DBOpen(pfad)) {
-        BaustoffStatus = 2;
+        // A database that could be read before (held by a save of another
+        // program copy for a moment) is tried again at the next use.
+        BaustoffStatus = neuLesen ? 0 : 2;
         lstBstListe.Clear();
         lstBstListeItemData.clear();
     } else {

@@ -357,10 +357,11 @@ TEST_F(Ansichten, EditorUFolgtDerKurzbezeichnung) {
         {"andere Seite", [&] { ansicht->findChild<QTabWidget*>("tabBauteil")->setCurrentIndex(1); }},
         {"anderes Bauteil",
          [&] {
-             auto* cbo = static_cast<QComboBox*>(ansicht->Widget(e.cboBauteilListe));
-             Hinein(cbo);
-             cbo->setCurrentIndex(1);
-             emit cbo->activated(1);
+             // The click into the list takes the focus; the choice is the
+             // list's own event.
+             Hinein(ansicht->Widget(e.cboBauteilListe));
+             e.cboBauteilListe.setListIndex(1);
+             e.cboBauteilListe_Click();
          }},
     };
     for (const Weg& w : wege) {
