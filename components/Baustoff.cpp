@@ -647,6 +647,7 @@ std::int64_t Baustoff::Save() {
     for (int n = 1; n <= 8; ++n) FeldSchreiben(n, werte[n - 1]);
     zeilen[gefunden] = aktuell_;
     if (!DateiSchreiben(zeilen, fehler)) return fehlgeschlagen(fehler);
+    ++schreibstand_;
 
     IdsGesehen(zeilen);
     Übernehmen(std::move(zeilen));
@@ -678,6 +679,7 @@ std::int32_t Baustoff::Delete() {
     if (i + 1 != zeilen.size()) zeilen[i] = std::move(zeilen.back());
     zeilen.pop_back();
     if (!DateiSchreiben(zeilen, fehler)) return fehlgeschlagen(fehler);
+    ++schreibstand_;
     Übernehmen(std::move(zeilen));
     return 0;
 }

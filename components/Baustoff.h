@@ -39,7 +39,8 @@
 // no other copy holds the lock.
 //
 // One global object serves the material window and the printed material
-// list; the component editor opens an object of its own.
+// list; the component editor opens an object of its own, and reads the file
+// again once a save or delete of this program has changed it.
 #pragma once
 
 #include "frame/Plattform.h"
@@ -116,6 +117,10 @@ public:
     // The last Save or Delete was refused because another copy had changed
     // or deleted the record meanwhile.
     bool Überholt() const { return überholt_; }
+    // Counts the saves and deletes that any object of this program has
+    // written; an object that reads for display (the component editor's)
+    // reads again when it has changed since it read.
+    static std::uint64_t Schreibstand() { return schreibstand_; }
 
     std::int32_t Count() const { return static_cast<std::int32_t>(zeilen_.size()); }
     std::int64_t IndexNr() const;
@@ -157,6 +162,7 @@ private:
     bool überholt_ = false;
     std::int64_t gesehen_ = 0; // the highest id read or given from this file
     std::size_t position_ = 0;
+    static inline std::uint64_t schreibstand_ = 0;
 
     bool DateienPrüfen();
     void ResteEntfernen() const;

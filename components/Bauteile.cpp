@@ -1,6 +1,10 @@
 #include "components/Bauteile.h"
 
+#include "frame/basZIRVO3801.h"
 #include "project/Projekt.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -128,6 +132,26 @@ bool Bauteil::Leer() const {
     for (const Schicht& s : Schichten)
         if (s.Benutzt()) return false;
     return Blank(Bez) && Blank(Kom) && U == 0 && Rsi == 0 && Rse == 0;
+}
+
+double Bauteil::UWert(double Rsi, double Rse, const std::vector<Schicht>& schichten) {
+    double Rtot = Rsi;
+    for (const Schicht& s : schichten) Rtot += s.Widerstand();
+    Rtot += Rse;
+    const double U = Rtot == 0 ? 0 : 1 / Rtot;
+    return U >= 1.0 ? basZIRVO3801::Runden(U, 1) : U;
+}
+
+std::optional<double> Bauteil::UAusSchichten() const {
+    const bool schichtwerte =
+        std::any_of(Schichten.begin(), Schichten.end(), [](const Schicht& s) { return s.Lambda != 0 || s.R != 0; });
+    if (!schichtwerte) return std::nullopt;
+    return UWert(Rsi, Rse, Schichten);
+}
+
+bool Bauteil::UWeichtAb() const {
+    const std::optional<double> u = UAusSchichten();
+    return u && std::abs(U - *u) > 0.005 + 1e-9;
 }
 
 void Bauteil::Speichern(Projekt& projekt, int nummer) const {

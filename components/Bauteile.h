@@ -89,6 +89,17 @@ struct Bauteil {
     // No used layer, no designation or comment, and U, Rsi and Rse all 0
     // (U2 and CodeGr do not count).
     bool Leer() const;
+    // The U-value of surface resistances and layers as the editor computes
+    // it: 1 / (Rsi + the layers' resistances + Rse), 0 for a total of 0,
+    // rounded to one decimal from 1.0 up.
+    static double UWert(double Rsi, double Rse, const std::vector<Schicht>& schichten);
+    // That U-value of this component; nothing when no layer has a Lambda or
+    // an R, so that there is no U of its layers (its U was typed).
+    std::optional<double> UAusSchichten() const;
+    // The stored U differs from UAusSchichten by more than the rounding of a
+    // U shown with two decimals: typed by the engineer, or left behind by an
+    // older program that did not recompute it after every change of a layer.
+    bool UWeichtAb() const;
     // Writes the component under its number, or removes it when it is empty.
     void Speichern(Projekt& projekt, int nummer) const;
     bool operator==(const Bauteil&) const = default;

@@ -118,32 +118,8 @@ void frmBauteil::Form_Load() {
         Elementwechsel(art);
     }
     Seitenart = 0;
+    // The materials and, from them, the category menu.
     BaustoffeLaden();
-    // The category menu: item 0 all categories, then A to Z with the title
-    // of the category's first title record.
-    std::array<std::string, 26> titel;
-    std::array<bool, 26> gefunden{};
-    if (BaustoffStatus == 1) {
-        for (bool ok = baustoff_.FindFirst(); ok; ok = baustoff_.FindNext()) {
-            const std::string kat = baustoff_.Kat();
-            if (kat.size() != 1 || kat[0] < 'A' || kat[0] > 'Z') continue;
-            const std::size_t i = static_cast<std::size_t>(kat[0] - 'A');
-            if (gefunden[i] || !baustoff_.KBez().empty() || baustoff_.Rho() != 0 || baustoff_.Dicke() != 0 ||
-                baustoff_.Lambda() != 0 || baustoff_.R() != 0 || !baustoff_.Ueberwachung().empty())
-                continue;
-            gefunden[i] = true;
-            std::string t = baustoff_.Bez();
-            if (std::size_t gleich = t.find('='); gleich != std::string::npos) t = Beidseitig(t.substr(gleich + 1));
-            titel[i] = t;
-        }
-    }
-    mnuBKatAZ[0].setCaption("- ");
-    for (int i = 1; i <= 26; ++i) {
-        const std::string buchstabe(1, static_cast<char>('A' + i - 1));
-        const std::string& t = titel[static_cast<std::size_t>(i - 1)];
-        mnuBKatAZ[i].setCaption(t.empty() ? buchstabe : buchstabe + "\t" + t);
-    }
-    lblKat.setToolTipText(mnuBKat.Caption());
 }
 
 void frmBauteil::Form_Activate() {

@@ -12,9 +12,14 @@
 // on screen and in the single-component proof (frmZIRVO3801.ElementGeändert).
 // Copy and delete change only the fields; the project follows at the next
 // store. A component's U-value is computed from its surface resistances and
-// layers when a field that carries the recompute mark is left; layers are
-// filled from the material database (the editor's own Baustoff object) by a
-// pop-up list, by category, or by typing a short designation.
+// layers when a field that carries the recompute mark is left, a row is
+// inserted or deleted, or a material is put into a row, so the U shown and
+// stored always follows the layers (a U typed over layers stays until one
+// of them changes; one typed for a component without Rsi, Rse, Lambda or R
+// stays for good). Layers are filled from the material database (the
+// editor's own Baustoff object, read again once the material window has
+// saved or deleted a material) by a pop-up list, by category, or by typing
+// a short designation.
 #pragma once
 
 #include "balance/Feldformat.h"
@@ -206,11 +211,14 @@ public:
     std::string Kategoriefilter;
     // Row of the "Baustoff" cell that last had the focus (-1: none).
     int Materialzeile = -1;
+    // Opens the database and reads the materials when they are not loaded,
+    // or when a material was saved or deleted since they were read.
     void BaustoffeLaden();
     void BaustofflisteFüllen();
     void ListenknopfZeigen(int zeile);
     void ListenknopfVerbergen();
     void BaustofflisteZeigen();
+    // Puts the database's current material into the row and recomputes U.
     void BaustoffInZeile(int zeile);
     bool BaustoffKurzbezeichnungSuchen(const std::string& text);
     void cmdBstListe_MouseDown();
@@ -228,6 +236,7 @@ private:
     bool geladen_ = false;
     bool aktiviert_ = false;
     Baustoff baustoff_;
+    std::uint64_t gelesenerStand_ = 0; // Baustoff::Schreibstand when the materials were read
     Spaltenliste feldformate_;
     std::vector<Schicht> weitereSchichten_;
 
@@ -244,6 +253,8 @@ private:
     int LetzteBenutzteZeile() const;
     // Shows a layer in grid row r, each value by its cell's format.
     void SchichtZeigen(int r, const Schicht& s);
+    // The category menu from the materials read.
+    void KategorienAufbauen();
 };
 
 namespace Global {

@@ -1,7 +1,8 @@
 // The material pick of the component editor: the pop-up list of materials
 // beside the layer grid, its category menu, and the short designations
 // typed into a "Baustoff" cell. It reads the editor's own database object,
-// opened once each time the window loads.
+// opened each time the window loads and read again once the material window
+// has saved or deleted a material.
 #include "components/frmBauteil.h"
 
 #include "frame/Initialisierung.h"
@@ -9,17 +10,60 @@
 #include "frame/basZIRVO_Format.h"
 
 void frmBauteil::BaustoffeLaden() {
+    // A material saved or deleted since the editor read the database (in
+    // the material window, while the editor stays open): the editor reads
+    // it again, so that it offers and fills what was stored.
+    const bool neuLesen = BaustoffStatus == 1 && gelesenerStand_ != Baustoff::Schreibstand();
+    if (neuLesen) {
+        baustoff_.DBClose();
+        BaustoffStatus = 0;
+    }
     if (BaustoffStatus != 0) return;
+    gelesenerStand_ = Baustoff::Schreibstand();
+    Materialindex.clear();
     const std::string pfad = basZIRVO3801::BaustoffDatenbankDatei();
     if (pfad.empty() || !baustoff_.DBOpen(pfad)) {
-        BaustoffStatus = 2;
-        return;
+        // A database that could be read before (held by a save of another
+        // program copy for a moment) is tried again at the next use.
+        BaustoffStatus = neuLesen ? 0 : 2;
+        lstBstListe.Clear();
+        lstBstListeItemData.clear();
+    } else {
+        for (bool ok = baustoff_.FindFirst(); ok; ok = baustoff_.FindNext())
+            Materialindex.push_back({baustoff_.Bez(), baustoff_.IndexNr(), baustoff_.Kat(), baustoff_.KBez()});
+        BaustoffStatus = 1;
+        BaustofflisteFüllen();
     }
-    Materialindex.clear();
-    for (bool ok = baustoff_.FindFirst(); ok; ok = baustoff_.FindNext())
-        Materialindex.push_back({baustoff_.Bez(), baustoff_.IndexNr(), baustoff_.Kat(), baustoff_.KBez()});
-    BaustoffStatus = 1;
-    BaustofflisteFüllen();
+    KategorienAufbauen();
+}
+
+void frmBauteil::KategorienAufbauen() {
+    // Item 0 all categories, then A to Z with the title of the category's
+    // first title record.
+    std::array<std::string, 26> titel;
+    std::array<bool, 26> gefunden{};
+    if (BaustoffStatus == 1) {
+        for (bool ok = baustoff_.FindFirst(); ok; ok = baustoff_.FindNext()) {
+            const std::string kat = baustoff_.Kat();
+            if (kat.size() != 1 || kat[0] < 'A' || kat[0] > 'Z') continue;
+            const std::size_t i = static_cast<std::size_t>(kat[0] - 'A');
+            if (gefunden[i] || !baustoff_.KBez().empty() || baustoff_.Rho() != 0 || baustoff_.Dicke() != 0 ||
+                baustoff_.Lambda() != 0 || baustoff_.R() != 0 || !baustoff_.Ueberwachung().empty())
+                continue;
+            gefunden[i] = true;
+            std::string t = baustoff_.Bez();
+            if (std::size_t gleich = t.find('='); gleich != std::string::npos)
+                t = basZIRVO_Format::TextTrimmen(t.substr(gleich + 1));
+            titel[i] = t;
+        }
+    }
+    mnuBKatAZ[0].setCaption("- ");
+    for (int i = 1; i <= 26; ++i) {
+        const std::string buchstabe(1, static_cast<char>('A' + i - 1));
+        const std::string& t = titel[static_cast<std::size_t>(i - 1)];
+        mnuBKatAZ[i].setCaption(t.empty() ? buchstabe : buchstabe + "\t" + t);
+    }
+    lblKat.setToolTipText(mnuBKat.Caption());
 }
 
 void frmBauteil::BaustofflisteFüllen() {
@@ -105,14 +149,22 @@ void frmBauteil::lstBstListe_LostFocus() {
     picBstListe.setVisible(false);
 }
 
+// Every pick of a material (list or short designation, whichever key or
+// click left the cell) comes here, so the component's U follows the row at
+// once: nothing can show or store a U the layers no longer give. The row's
+// resistance is the material's: its Lambda, or where it has none its R,
+// never a value left from the material that stood there before. Thickness,
+// density and monitoring class stay where the material gives none.
 void frmBauteil::BaustoffInZeile(int zeile) {
     if (zeile < 0 || zeile >= Schichtzeilen) return;
     txtBtBez[zeile].setText(baustoff_.Bez());
     if (const double d = baustoff_.Dicke(); d != 0) TextFeldSetzen(txtBtDi[zeile], d);
     if (const double rho = baustoff_.Rho(); rho != 0) TextFeldSetzen(txtBtRo[zeile], rho);
-    if (const double lambda = baustoff_.Lambda(); lambda != 0) TextFeldSetzen(txtBtLa[zeile], lambda);
-    else if (const double r = baustoff_.R(); r != 0) TextFeldSetzen(txtBtR[zeile], r);
+    const double lambda = baustoff_.Lambda();
+    TextFeldSetzen(txtBtLa[zeile], lambda);
+    TextFeldSetzen(txtBtR[zeile], lambda != 0 ? 0.0 : baustoff_.R());
     if (const std::string ue = baustoff_.Ueberwachung(); !ue.empty()) txtBtUe[zeile].setText(ue);
+    UWertBerechnen();
 }
 
 bool frmBauteil::BaustoffKurzbezeichnungSuchen(const std::string& text) {

@@ -165,22 +165,19 @@ void frmBauteil::UWertBerechnen() {
         schichtwerte = !Rechts(txtBtLa[r]).empty() || !Rechts(txtBtR[r]).empty();
     if (Rechts(txtBAi).empty() && Rechts(txtBAa).empty() && !schichtwerte) return;
 
-    double Rtot = ZahlLesen(txtBAi.Text());
+    // The R typed into a row counts only where the row has no Lambda; a row
+    // with Lambda loses it.
+    std::vector<Schicht> schichten;
     for (int r = 0; r < Schichtzeilen; ++r) {
-        const double d = ZahlLesen(txtBtDi[r].Text()) / 100;
-        const double lambda = ZahlLesen(txtBtLa[r].Text());
-        if (lambda == 0) {
-            Rtot += ZahlLesen(txtBtR[r].Text());
-        } else {
-            Rtot += d / lambda;
-            txtBtR[r].setText({});
-        }
+        Schicht s;
+        s.Dicke = ZahlLesen(txtBtDi[r].Text());
+        s.Lambda = ZahlLesen(txtBtLa[r].Text());
+        if (s.Lambda == 0) s.R = ZahlLesen(txtBtR[r].Text());
+        else txtBtR[r].setText({});
+        schichten.push_back(s);
     }
-    for (const Schicht& s : weitereSchichten_) Rtot += s.Widerstand();
-    Rtot += ZahlLesen(txtBAa.Text());
-    double U = Rtot == 0 ? 0 : 1 / Rtot;
-    if (U >= 1.0) U = basZIRVO3801::Runden(U, 1);
-    TextFeldSetzen(txtBU, U);
+    schichten.insert(schichten.end(), weitereSchichten_.begin(), weitereSchichten_.end());
+    TextFeldSetzen(txtBU, Bauteil::UWert(ZahlLesen(txtBAi.Text()), ZahlLesen(txtBAa.Text()), schichten));
 }
 
 // --- layer grid ---

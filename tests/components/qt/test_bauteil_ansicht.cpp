@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
@@ -308,6 +309,84 @@ TEST_F(Ansichten, AuswahllisteDerTabellen) {
     Hinein(fenster.Zelle(z.F.txtDaBez[0]));
     EXPECT_FALSE(knopf->isVisible());
     EXPECT_EQ(u->textMargins().left(), 0);
+}
+
+// A material typed by its short designation into the real editor: whichever
+// key, click or window leaves the cell or stores the wall, the U on screen
+// and in the project follows the layers at once. Porenbeton 400 (λ 0.13) for
+// the mineral wool, 18 cm: 1 / (0.13 + 0.02 + 0.18/0.13 + 0.04) = 0.64.
+TEST_F(Ansichten, EditorUFolgtDerKurzbezeichnung) {
+    {
+        Baustoff db;
+        ASSERT_TRUE(db.DBOpen(ordner.Datei("Baustoff.dbk")));
+        db.NewRecord();
+        db.setBez("Porenbeton 400");
+        db.setKBez("PB4");
+        db.setKat("M");
+        db.setLambda(0.13);
+        ASSERT_GT(db.Save(), 0);
+    }
+    const Bauteil wand = *Bauteil::Lesen(z.P, 1);
+    QWidget hauptfenster;
+    hauptfenster.resize(300, 200);
+    QPointer<frmBauteilAnsicht> ansicht;
+    auto zelle = [&] { return static_cast<QLineEdit*>(ansicht->Widget(e.txtBtBez[1])); };
+    struct Weg {
+        const char* name;
+        std::function<void()> tun;
+    };
+    const Weg wege[] = {
+        {"Tab", [&] { Taste(zelle(), Qt::Key_Tab); }},
+        {"Umschalt+Tab", [&] { Taste(zelle(), Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"Enter", [&] { Taste(zelle(), Qt::Key_Return); }},
+        {"Umschalt+Enter", [&] { Taste(zelle(), Qt::Key_Return, Qt::ShiftModifier); }},
+        {"Klick in ein anderes Feld", [&] { Hinein(ansicht->Widget(e.txtBKom)); }},
+        {"Alt+Pfeil unten, Esc",
+         [&] {
+             Taste(zelle(), Qt::Key_Down, Qt::AltModifier);
+             Taste(ansicht->Widget(e.lstBstListe), Qt::Key_Escape);
+         }},
+        {"Alt+Pfeil unten, Esc, Tab",
+         [&] {
+             Taste(zelle(), Qt::Key_Down, Qt::AltModifier);
+             Taste(ansicht->Widget(e.lstBstListe), Qt::Key_Escape);
+             Taste(zelle(), Qt::Key_Tab);
+         }},
+        {"Klick ins Hauptfenster", [&] { Aktivieren(hauptfenster); }},
+        {"Schliessfeld", [&] { ansicht->close(); }},
+        {"andere Seite", [&] { ansicht->findChild<QTabWidget*>("tabBauteil")->setCurrentIndex(1); }},
+        {"anderes Bauteil",
+         [&] {
+             // The click into the list takes the focus; the choice is the
+             // list's own event.
+             Hinein(ansicht->Widget(e.cboBauteilListe));
+             e.cboBauteilListe.setListIndex(1);
+             e.cboBauteilListe_Click();
+         }},
+    };
+    for (const Weg& w : wege) {
+        SCOPED_TRACE(w.name);
+        wand.Speichern(z.P, 1);
+        e.Form_Load();
+        ansicht = new frmBauteilAnsicht(e);
+        ansicht->setAttribute(Qt::WA_DeleteOnClose);
+        ansicht->resize(720, 760);
+        Aktivieren(*ansicht);
+        Hinein(zelle());
+        zelle()->selectAll();
+        Testhilfe::Tippen(zelle(), "pb4");
+        w.tun();
+        QApplication::processEvents();
+        if (ansicht && e.Geladen() && e.picBauteil.Visible() && e.Nummer[0] == 1) {
+            EXPECT_EQ(static_cast<QLineEdit*>(ansicht->Widget(e.txtBU))->text().trimmed().toStdString(), "0.64");
+            EXPECT_EQ(zelle()->text().toStdString(), "Porenbeton 400");
+        }
+        if (ansicht) ansicht->close();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(e.Geladen());
+        EXPECT_EQ(Bauteil::Lesen(z.P, 1)->U, 0.64);
+    }
 }
 
 // The component editor opens as a window of its own owned by the main

@@ -1,0 +1,331 @@
+// A component's U follows its layers, on the window model: every way a
+// layer's values change (a material typed by its short designation and the
+// cell left by any key, or the item stored, printed or saved at once; a
+// material picked from the list; a material with R alone over one with
+// Lambda; thickness, Lambda and R typed; a row deleted) leaves the same U on
+// screen, in the project and on the sheet printed. A project opened with
+// components whose U the layers do not give is pointed out and left as it
+// is. The open editor offers and fills the materials as the material window
+// stored them.
+#include "components/Baustoff.h"
+#include "components/Bauteile.h"
+#include "components/frmBaustoff.h"
+#include "components/frmBauteil.h"
+#include "frame/Initialisierung.h"
+#include "frame/basZIRVO.h"
+#include "tests/components/Komponentenhilfe.h"
+#include "tests/support/Testdrucker.h"
+#include "tests/support/Zonenprojekt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using Testhilfe::Tippen;
+
+// A wall towards the unheated cellar (Rsi = Rse = 0.13) of a hotel renovation:
+// 1 / (0.13 + 0.02/1.0 + 0.25/0.81 + 0.12/0.035 + 0.13) = 1 / 4.0172 = 0.25.
+const Bauteil Kellerwand{"Wand gegen Keller", "", 0.25, 0, 0.13, 0.13,
+                         {{"Kalkputz", 2, 1800, 1.0, 0, ""},
+                          {"Backstein (Vollziegel) 1800", 25, 1800, 0.81, 0, ""},
+                          {"Mineralwolle (Glas-, Steinwolle) 035", 12, 30, 0.035, 0, ""}},
+                         ""};
+// A panel whose U the engineer typed: no surface resistance, no Lambda or R.
+const Bauteil Paneel{"Brüstungspaneel", "", 0.8, 0, 0, 0, {{"Sandwichpaneel", 0, 0, 0, 0, ""}}, ""};
+
+class Schichten : public ::testing::Test {
+protected:
+    Testhilfe::Zonenprojekt z;
+    Testhilfe::Testordner ordner{"schichten"};
+    Testhilfe::SkriptUmgebung umgebung;
+    Testhilfe::Testdrucker drucker;
+    Plattform::DiensteSetzen dienste{
+        Plattform::Dienste{&z.umgebung.meldungen, &z.umgebung.dateidialoge, &drucker, nullptr, &umgebung}};
+    frmBauteil& e = Global::frmBauteil;
+    std::vector<double> gedruckt; // the U of each sheet printed
+
+    void SetUp() override {
+        // The material template, and one material with R alone.
+        umgebung.Uhr = 1709208000;
+        umgebung.Programm = ordner.Datei("programm");
+        std::filesystem::create_directories(umgebung.Programm);
+        std::filesystem::copy_file(std::string(ZIRVO_TESTDATEN) + "/../components/Baustoff.dbi",
+                                   umgebung.Programm + "/Baustoff.dbi");
+        Global::Initialisierung.OrdnerDatenbank = ordner.pfad.string();
+        Baustoff db;
+        ASSERT_TRUE(db.DBOpen(ordner.Datei("Baustoff.dbk")));
+        db.NewRecord();
+        db.setBez("Luftschicht ruhend 5 cm");
+        db.setKBez("LUFT");
+        db.setKat("S");
+        db.setR(0.17);
+        ASSERT_GT(db.Save(), 0);
+
+        drucker.Liste = {"PDF"};
+        basZIRVO::DruckerPrüfen = [] { return true; };
+        frmBauteil::Drucken = [this](Elementart, int n) { gedruckt.push_back(Bauteil::Lesen(z.P, n)->U); };
+        // Focus as the window gives it: the field left first, then the new one entered.
+        e.FokusSetzen = [this](Steuerelement& s, bool) {
+            if (e.ActiveControl == &e.lstBstListe && &s != &e.lstBstListe) e.lstBstListe_LostFocus();
+            if (auto* alt = dynamic_cast<TextBox*>(e.ActiveControl); alt && alt != &s) e.Feld_LostFocus(*alt);
+            if (&s == &e.lstBstListe) e.ActiveControl = &e.lstBstListe;
+            else if (auto* feld = dynamic_cast<TextBox*>(&s)) e.Feld_GotFocus(*feld);
+        };
+    }
+    void TearDown() override {
+        e.Form_Unload();
+        e.FokusSetzen = nullptr;
+    }
+
+    // The editor opened on component 2, stored as given, with the text typed
+    // into the "Baustoff" cell of the row (not left yet).
+    void Öffnen(const Bauteil& b, int zeile, const char* text) {
+        e.Form_Unload();
+        b.Speichern(z.P, 2);
+        e.Form_Load();
+        e.Form_Activate();
+        e.cboBauteilListe.setListIndex(1);
+        e.cboBauteilListe_Click();
+        if (!text) return;
+        e.Feld_GotFocus(e.txtBtBez[zeile]);
+        e.txtBtBez[zeile].setText(text);
+    }
+    void Taste(int zeile, std::int16_t code, std::int16_t shift) { e.Feld_KeyDown(e.txtBtBez[zeile], code, shift); }
+    void ListeWählen(const std::string& eintrag) {
+        const auto& liste = e.lstBstListe.List();
+        const auto it = std::find(liste.begin(), liste.end(), eintrag);
+        ASSERT_NE(it, liste.end()) << eintrag;
+        e.lstBstListe.setListIndex(static_cast<int>(it - liste.begin()));
+    }
+};
+
+// Porenbeton 400 (λ 0.130) in place of the mineral wool, 12 cm:
+// 1 / (0.13 + 0.02 + 0.3086 + 0.9231 + 0.13) = 0.66.
+TEST_F(Schichten, UFolgtJederÄnderungDerSchichten) {
+    const std::string datei = ordner.Datei("Hotel.zirvo9");
+    struct Weg {
+        const char* name;
+        std::function<void()> tun;
+        const char* u;           // shown, where the item is still shown
+        double gespeichert;      // in the project once stored
+        const char* lambda;      // the changed row's Lambda cell, "-" unchecked
+        const Bauteil* bauteil = &Kellerwand;
+        int zeile = 2;
+        const char* text = "pb4"; // typed into the row's "Baustoff" cell
+    };
+    const Weg wege[] = {
+        {"Tab", [&] { Taste(2, 9, 0); }, "    0.66", 0.66, "  0.130"},
+        {"Umschalt+Tab", [&] { Taste(2, 9, 1); }, "    0.66", 0.66, "  0.130"},
+        {"Enter", [&] { Taste(2, 13, 0); }, "    0.66", 0.66, "  0.130"},
+        {"Umschalt+Enter", [&] { Taste(2, 13, 1); }, "    0.66", 0.66, "  0.130"},
+        {"Klick in ein anderes Feld", [&] { e.FokusSetzen(e.txtBKom, false); }, "    0.66", 0.66, "  0.130"},
+        {"Bauteil > Schliessen", [&] { e.mnuBauteilSchliessen_Click(); }, "", 0.66, "  0.130"},
+        {"Schliessfeld",
+         [&] {
+             e.Form_QueryUnload();
+             e.Form_Unload();
+         },
+         "", 0.66, "  0.130"},
+        {"andere Seite",
+         [&] {
+             e.tabBauteil.setListIndex(1);
+             e.tabBauteil_Click();
+         },
+         "", 0.66, "-"},
+        {"anderes Bauteil",
+         [&] {
+             e.cboBauteilListe.setListIndex(0);
+             e.cboBauteilListe_Click();
+         },
+         "", 0.66, "-"},
+        {"Klick ins Hauptfenster", [&] { e.Form_Deactivate(); }, "    0.66", 0.66, "  0.130"},
+        {"Bauteil > Drucken",
+         [&] {
+             e.mnuBauteilDrucken_Click();
+             EXPECT_EQ(gedruckt, std::vector<double>{0.66});
+         },
+         "    0.66", 0.66, "  0.130"},
+        {"Speichern im Hauptfenster",
+         [&] {
+             ASSERT_FALSE(z.F.ProjektDateiSpeichern(datei));
+             Projekt gelesen;
+             ASSERT_EQ(gelesen.ProjektEinlesen(datei), 0);
+             EXPECT_EQ(Bauteil::Lesen(gelesen, 2)->U, 0.66);
+         },
+         "    0.66", 0.66, "  0.130"},
+        {"Alt+Pfeil unten, Esc",
+         [&] {
+             Taste(2, 40, 4);
+             e.lstBstListe_KeyUp(27);
+         },
+         "    0.66", 0.66, "  0.130"},
+        {"Alt+Pfeil unten, Esc, Tab",
+         [&] {
+             Taste(2, 40, 4);
+             e.lstBstListe_KeyUp(27);
+             Taste(2, 9, 0);
+         },
+         "    0.66", 0.66, "  0.130"},
+        // The key does nothing at the grid's edge; the next store fills the
+        // row: 1 / (0.13 + 0.02/0.13 + 0.3086 + 3.4286 + 0.13) = 0.24.
+        {"Umschalt+Tab in der obersten Zeile",
+         [&] {
+             Taste(0, 9, 1);
+             e.Form_Deactivate();
+         },
+         "    0.24", 0.24, "  0.130", &Kellerwand, 0},
+        {"aus der Liste, Doppelklick",
+         [&] {
+             Taste(2, 40, 4);
+             ListeWählen("Porenbeton 400  [PB4]");
+             e.lstBstListe_DblClick();
+         },
+         "    0.66", 0.66, "  0.130", &Kellerwand, 2, nullptr},
+        {"aus der Liste, Enter",
+         [&] {
+             Taste(2, 40, 4);
+             ListeWählen("Porenbeton 400  [PB4]");
+             e.lstBstListe_KeyUp(13);
+         },
+         "    0.66", 0.66, "  0.130", &Kellerwand, 2, nullptr},
+        // R alone replaces the Lambda: 1 / (0.13 + 0.02 + 0.3086 + 0.17 + 0.13)
+        // = 1.318, to one decimal from 1 up.
+        {"Baustoff mit R über einem mit Lambda", [&] { Taste(2, 9, 0); }, "    1.30", 1.3, "", &Kellerwand, 2, "luft"},
+        // 1 / (0.13 + 0.02 + 0.3086 + 0.20/0.035 + 0.13) = 0.16
+        {"Dicke", [&] { Tippen(e, e.txtBtDi[2], "20"); }, "    0.16", 0.16, "  0.035", &Kellerwand, 2, nullptr},
+        {"Lambda", [&] { Tippen(e, e.txtBtLa[2], "0,13"); }, "    0.66", 0.66, "  0.130", &Kellerwand, 2, nullptr},
+        // A layer of R 0.5 beyond: 1 / (4.0172 + 0.5) = 0.22
+        {"R", [&] { Tippen(e, e.txtBtR[3], "0.5"); }, "    0.22", 0.22, "-", &Kellerwand, 2, nullptr},
+        // Without the insulation: 1 / (0.13 + 0.02 + 0.3086 + 0.13) = 1.70
+        {"Zeile löschen",
+         [&] {
+             e.Feld_GotFocus(e.txtBtDi[2]);
+             e.mnuBearbZeileLöschen_Click();
+         },
+         "    1.70", 1.7, "", &Kellerwand, 2, nullptr},
+        // A U typed over the layers stays until a layer changes.
+        {"U von Hand, dann Zeile einfügen",
+         [&] {
+             Tippen(e, e.txtBU, "0.30");
+             EXPECT_EQ(e.txtBU.Text(), "0.30");
+             e.Feld_GotFocus(e.txtBtDi[0]);
+             e.mnuBearbZeileEinfügen_Click();
+         },
+         "    0.25", 0.25, "-", &Kellerwand, 2, nullptr},
+        // Without surface resistances, Lambda or R the typed U is the engineer's for good.
+        {"U von Hand ohne Schichtwerte", [&] { Tippen(e, e.txtBtDi[0], "6"); }, "    0.80", 0.8, "", &Paneel, 0,
+         nullptr},
+    };
+    for (const Weg& w : wege) {
+        SCOPED_TRACE(w.name);
+        gedruckt.clear();
+        Öffnen(*w.bauteil, w.zeile, w.text);
+        w.tun();
+        const bool gezeigt = e.Geladen() && e.Seitenart == 0 && e.Nummer[0] == 2;
+        if (gezeigt) {
+            EXPECT_EQ(e.txtBU.Text(), w.u);
+            if (std::string(w.lambda) != "-") {
+                EXPECT_EQ(e.txtBtLa[w.zeile].Text(), w.lambda);
+            }
+            e.Form_Deactivate();
+        }
+        ASSERT_TRUE(Bauteil::Lesen(z.P, 2));
+        EXPECT_EQ(Bauteil::Lesen(z.P, 2)->U, w.gespeichert);
+    }
+}
+
+// A project whose components' U the layers do not give (saved by an older
+// version, or typed on purpose) is opened as it is, and the engineer is told
+// which components differ; one whose components agree opens without a word.
+TEST_F(Schichten, AbweichendeUWerteBeimÖffnenGenannt) {
+    Bauteil veraltet = Kellerwand;
+    veraltet.Bez = "Wand gegen Keller, neu";
+    veraltet.Schichten[2] = {"Porenbeton 400", 12, 400, 0.13, 0, ""};
+    Bauteil sparren{"Dach Sparren", "", 0.30, 0, 0.1, 0.04, {{"Mineralwolle 035", 20, 0, 0.035, 0, ""}}, ""};
+    Projekt p;
+    p.ProjektNeu();
+    p.PSetStr("H-1", "Id");
+    veraltet.Speichern(p, 1);
+    Kellerwand.Speichern(p, 2);
+    Paneel.Speichern(p, 3);
+    // A U typed beside the surface resistances, without layers: nothing to compare.
+    Bauteil{"Flachdach", "", 0.15, 0, 0.13, 0.04, {}, ""}.Speichern(p, 5);
+    sparren.Speichern(p, 7);
+    const std::string datei = ordner.Datei("Alt.zirvo9");
+    ASSERT_EQ(p.ProjektSpeichern(datei), 0);
+
+    z.F.ProjektÖffnenDatei(datei);
+    ASSERT_EQ(z.umgebung.meldungen.Gezeigt.size(), 1u);
+    const auto& m = z.umgebung.meldungen.Nr(0);
+    EXPECT_EQ(m.Symbol, Plattform::Symbol::Warnung);
+    // 1 / (0.1 + 0.20/0.035 + 0.04) = 0.17
+    EXPECT_EQ(m.Text, "Datei:  " + datei +
+                          "\r\n\r\nBei diesen Bauteilen stimmt der gespeicherte U-Wert nicht mit dem aus ihren "
+                          "Schichten berechneten überein:\r\n\r\n"
+                          "    1 - Wand gegen Keller, neu:  U 0.25, aus den Schichten 0.66\r\n"
+                          "    7 - Dach Sparren:  U 0.30, aus den Schichten 0.17\r\n\r\n"
+                          "Die U-Werte wurden nicht geändert; Nachweise und Ausdrucke verwenden sie so. Ist ein "
+                          "U-Wert nicht bewusst von Hand eingegeben, bitte das Bauteil im Bauteileditor prüfen: "
+                          "jede Änderung einer Schicht berechnet den U-Wert aus den Schichten neu.");
+    EXPECT_EQ(Bauteil::Lesen(z.P, 1)->U, 0.25);
+    EXPECT_EQ(Bauteil::Lesen(z.P, 7)->U, 0.30);
+
+    Elemente::Entfernen(p, Elementart::Bauteil, 1);
+    Elemente::Entfernen(p, Elementart::Bauteil, 7);
+    ASSERT_EQ(p.ProjektSpeichern(datei), 0);
+    z.F.ProjektÖffnenDatei(datei);
+    EXPECT_EQ(z.umgebung.meldungen.Gezeigt.size(), 1u);
+}
+
+// With the editor open, the material window corrects a Lambda, renames one
+// material and deletes another: the editor fills and lists them as stored.
+TEST_F(Schichten, OffenerEditorNimmtDieGespeichertenBaustoffe) {
+    Öffnen(Kellerwand, 2, nullptr);
+    ASSERT_EQ(e.BaustoffStatus, 1);
+    {
+        frmBaustoff m;
+        m.Form_Load();
+        auto wählen = [&](const std::string& bez) {
+            const auto& liste = m.cboBaustoff.List();
+            const auto it = std::find(liste.begin(), liste.end(), bez);
+            ASSERT_NE(it, liste.end()) << bez;
+            m.cboBaustoff.setListIndex(static_cast<int>(it - liste.begin()));
+            m.cboBaustoff_Click();
+        };
+        wählen("Mineralwolle (Glas-, Steinwolle) 040");
+        m.txtLambda.setText("0,032");
+        m.cmdSpeichern_Click();
+        wählen("Porenbeton 400");
+        m.txtBez.setText("Porenbeton PP2-0.40");
+        m.cmdSpeichern_Click();
+        wählen("W = Wärmedämmstoffe");
+        m.txtBez.setText("W = Dämmstoffe");
+        m.cmdSpeichern_Click();
+        wählen("Kork expandiert 045");
+        z.umgebung.meldungen.Antworten = {Plattform::Antwort::Ja};
+        m.cmdLöschen_Click();
+        m.cmdSchliessen_Click();
+    }
+
+    // 1 / (0.13 + 0.02 + 0.3086 + 0.12/0.032 + 0.13) = 0.23 (0.040 would give 0.28)
+    Tippen(e, e.txtBtBez[2], "mw40");
+    EXPECT_EQ(e.txtBtLa[2].Text(), "  0.032");
+    EXPECT_EQ(e.txtBU.Text(), "    0.23");
+    Tippen(e, e.txtBtBez[3], "ko");
+    EXPECT_EQ(e.txtBtBez[3].Text(), "ko");
+    EXPECT_EQ(e.mnuBKatAZ[23].Caption(), "W\tDämmstoffe");
+    e.Feld_GotFocus(e.txtBtBez[4]);
+    e.cmdBstListe_MouseDown();
+    const auto& liste = e.lstBstListe.List();
+    EXPECT_NE(std::find(liste.begin(), liste.end(), "Porenbeton PP2-0.40  [PB4]"), liste.end());
+    EXPECT_EQ(std::find(liste.begin(), liste.end(), "Porenbeton 400  [PB4]"), liste.end());
+    EXPECT_EQ(std::find(liste.begin(), liste.end(), "Kork expandiert 045  [KO]"), liste.end());
+    e.lstBstListe_KeyUp(27);
+    e.Form_Deactivate();
+    EXPECT_EQ(Bauteil::Lesen(z.P, 2)->Schichten[2].Lambda, 0.032);
+}
+
+} // namespace
