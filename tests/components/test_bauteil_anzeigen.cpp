@@ -35,13 +35,8 @@ protected:
     frmBauteil& e = Global::frmBauteil;
     frmNachweisEB& E = Global::frmNachweisEB;
 
-    void SetUp() override {
-        w.U.Uhr = 1709208000;
-        w.U.Programm = ordner.Datei("leer");
-        Global::Initialisierung.OrdnerDatenbank = ordner.pfad.string();
-        Baustoff db;
-        ASSERT_TRUE(db.DBOpen(ordner.Datei("Baustoff.dbk")));
-        w.Projektangaben();
+    // The wall, item 1.
+    void WandAnlegen() {
         Bauteil wand;
         wand.Bez = "Aussenwand";
         wand.U = 0.32;
@@ -49,6 +44,16 @@ protected:
         wand.Rse = 0.04;
         wand.Schichten = {{"Dämmung", 10, 30, 0.034, 0, ""}};
         wand.Speichern(w.P, 1);
+    }
+
+    void SetUp() override {
+        w.U.Uhr = 1709208000;
+        w.U.Programm = ordner.Datei("leer");
+        Global::Initialisierung.OrdnerDatenbank = ordner.pfad.string();
+        Baustoff db;
+        ASSERT_TRUE(db.DBOpen(ordner.Datei("Baustoff.dbk")));
+        w.Projektangaben();
+        WandAnlegen();
         w.z.FensterAnlegen(1, 0.80, 0.5, 0.7, "Fenster");
         w.z.WärmebrückeAnlegen(1, 0.10, "Balkon");
         E.Einlesen();
@@ -275,13 +280,7 @@ TEST_F(Anzeigen, EinzelbauteilnachweisHältSichtbarAn) {
         for (const bool offen : {true, false}) {
             SCOPED_TRACE(std::string(f.was) + (offen ? ", open behind the editor" : ", shown again"));
             e.Form_Unload();
-            Bauteil wand;
-            wand.Bez = "Aussenwand";
-            wand.U = 0.32;
-            wand.Rsi = 0.13;
-            wand.Rse = 0.04;
-            wand.Schichten = {{"Dämmung", 10, 30, 0.034, 0, ""}};
-            wand.Speichern(w.P, 1);
+            WandAnlegen();
             w.z.BauteilAnlegen(2, 0.20, "Dach");
             w.z.FensterAnlegen(1, 0.80, 0.5, 0.7, "Fenster");
             w.z.WärmebrückeAnlegen(1, 0.10, "Balkon");
