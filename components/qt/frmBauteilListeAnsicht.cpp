@@ -128,8 +128,9 @@ frmBauteilListeAnsicht::frmBauteilListeAnsicht(frmBauteilListe& modell, QWidget*
 
     m_.Schliessen = [this] {
         geschlossen_ = true;
-        m_.Left = Bindung::Twips(x());
-        m_.Top = Bindung::Twips(y());
+        const QPoint ecke = Fensterlage::Ecke(this);
+        m_.Left = Bindung::Twips(ecke.x());
+        m_.Top = Bindung::Twips(ecke.y());
         QDialog::done(QDialog::Accepted);
     };
     DetailsZeigen();

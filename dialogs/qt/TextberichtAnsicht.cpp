@@ -61,8 +61,9 @@ void TextberichtAnsicht::reject() {
 }
 
 void TextberichtAnsicht::lageMelden() {
-    m_.Left = Twips(pos().x());
-    m_.Top = Twips(pos().y());
+    const QPoint ecke = Fensterlage::Ecke(this);
+    m_.Left = Twips(ecke.x());
+    m_.Top = Twips(ecke.y());
     m_.Width = Twips(width());
     m_.Height = Twips(height());
 }

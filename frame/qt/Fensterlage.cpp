@@ -11,6 +11,7 @@
 #include <QSizeGrip>
 #include <QStyle>
 #include <QTimer>
+#include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -76,6 +77,13 @@ enum Merkmal : int {
     Beim = 16,     // being placed now
 };
 const char* const Merkmale = "zirvoFensterlage";
+// The corner the watch last gave the window's frame, until the desktop has
+// framed the window (see Platzieren).
+const char* const Sollecke = "zirvoFensterlageEcke";
+// Where the window's frame stood when it was last seen on the screen: a
+// desktop that lets go of a hidden window puts its inner area where the
+// frame was, and Qt then reckons the frame a title bar higher.
+const char* const Zuletzt = "zirvoFensterlageZuletzt";
 // The smallest size of a window's content before it went into a scroll area.
 const char* const Entwurf = "zirvoFensterlageEntwurf";
 
@@ -87,7 +95,21 @@ void Setze(QWidget* fenster, Merkmal m, bool an) {
 
 // Qt knows the frame the desktop drew around the window on the screen.
 bool RahmenBekannt(const QWidget* fenster) {
-    return fenster->isVisible() && !Rahmenmaß(fenster->geometry(), Außen(fenster)).isNull();
+    if (!fenster->isVisible() || Rahmenmaß(fenster->geometry(), Außen(fenster)).isNull()) return false;
+    // Qt's rectangles of a window shown again still show the frame of its
+    // last showing until Qt reads the frame anew; the display knows whether
+    // the desktop has framed it again.
+    const QWindow* h = fenster->windowHandle();
+    return !h || !h->frameMargins().isNull();
+}
+
+// Where the window's frame stands as far as Qt knows: where the desktop drew
+// it, or before Qt has seen it (its rectangles show no frame) the corner
+// the watch gave it.
+QPoint Stand(const QWidget* fenster) {
+    const QVariant gegeben = fenster->property(Sollecke);
+    if (gegeben.isValid() && Rahmenmaß(fenster->geometry(), Außen(fenster)).isNull()) return gegeben.toPoint();
+    return fenster->pos();
 }
 
 // Where a window nobody placed opens: over its owner, or over the screen.
@@ -136,14 +158,26 @@ QSize Boden(const QWidget* fenster, const QSize& platz) {
 // Puts the window's frame at the corner, its inner area of that size.
 void Setzen(QWidget* fenster, const QPoint& ecke, const QSize& innen) {
     if (innen != fenster->size()) fenster->resize(innen);
-    if (ecke != Außen(fenster).topLeft() || !fenster->testAttribute(Qt::WA_Moved)) fenster->move(ecke);
-    // Until the desktop has drawn its frame around a window on the screen,
-    // Qt gives a place set now to the window's inner area, and the desktop
-    // draws the frame around it: at the screen's top edge the title bar
-    // would lie above the screen. Afterwards a scaled screen rounds the
-    // frame's width in the window's pixels. The place goes to the desktop
-    // as that of the frame.
-    if (QWindow* h = fenster->windowHandle()) h->setFramePosition(ecke);
+    fenster->setProperty(Sollecke, ecke);
+    QWindow* h = fenster->windowHandle();
+    // Not on the display yet: Qt takes the place for the frame's.
+    if (!h || !h->isVisible()) {
+        if (ecke != Außen(fenster).topLeft() || !fenster->testAttribute(Qt::WA_Moved)) fenster->move(ecke);
+    } else {
+        fenster->setAttribute(Qt::WA_Moved);
+    }
+    // The place goes to the desktop as that of the frame, and on the
+    // display only so: QWidget::move turns it into a place of the inner
+    // area by the frame Qt saw last, which after the desktop framed the
+    // window anew may be none or an old one, so the window would stand a
+    // title bar too high or too low (and a scaled screen rounds the
+    // frame's width in the window's pixels). Qt reads the frame first:
+    // with a stale one it would send the place as it stands, which the
+    // desktop may take for the inner area's.
+    if (h) {
+        h->frameMargins();
+        h->setFramePosition(ecke);
+    }
 }
 
 // Brings the window into the free area; mitte: over the middle of its owner.
@@ -152,7 +186,17 @@ void Platzieren(QWidget* fenster, bool mitte) {
     Setze(fenster, Beim, true);
     const QMargins rand = Rahmen(fenster);
     QSize größe = fenster->size();
-    QRect rahmen(fenster->pos(), größe.grownBy(rand));
+    // Until the desktop has framed the window, where it stands may be the
+    // desktop's reading of the corner it was given: a place sent before
+    // the frame is known goes as it is, and the desktop takes it for the
+    // frame's or the inner area's by what the window told it when it was
+    // last shown, so the window may stand a title bar too high or too low.
+    // The corner given counts until then; taken from where the window
+    // stands, a window that opens where it was would move by a title bar
+    // at every opening.
+    const QVariant gegeben = fenster->property(Sollecke);
+    const QPoint ecke = gegeben.isValid() && !Hat(fenster, Gerahmt) ? gegeben.toPoint() : fenster->pos();
+    QRect rahmen(ecke, größe.grownBy(rand));
     if (mitte) rahmen.moveCenter(Über(fenster).center());
     Setze(fenster, Platziert, true);
     Setze(fenster, Mittig, mitte);
@@ -326,10 +370,22 @@ bool Rollbar(QWidget* fenster) {
 }
 
 void Einpassen(QWidget* fenster) {
+    if (!Fenster(fenster)) return;
+    // Placed anew from where it stands now (shown anew, or moved by its
+    // view).
+    if (!Hat(fenster, Beim)) fenster->setProperty(Sollecke, QVariant());
     // A window nobody placed: over the middle of its owner, or of the screen
     // (once; afterwards it stays where the user leaves it). A dialog would
     // be put there by Qt after this, but only while it has not been moved.
-    if (Fenster(fenster)) Platzieren(fenster, !fenster->testAttribute(Qt::WA_Moved) && !Hat(fenster, Platziert));
+    Platzieren(fenster, !fenster->testAttribute(Qt::WA_Moved) && !Hat(fenster, Platziert));
+}
+
+QPoint Ecke(const QWidget* fenster) {
+    if (!fenster->isVisible()) {
+        const QVariant gesehen = fenster->property(Zuletzt);
+        if (gesehen.isValid()) return gesehen.toPoint();
+    }
+    return Stand(fenster);
 }
 
 Wächter::Wächter() {
@@ -349,6 +405,10 @@ bool Wächter::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (!objekt->isWidgetType() || !static_cast<QWidget*>(objekt)->isWindow())
         return QObject::eventFilter(objekt, ereignis);
     auto* w = static_cast<QWidget*>(objekt);
+    if (art == QEvent::Hide && Fenster(w) && !ereignis->spontaneous()) {
+        // Still where it stood: Qt has not heard from the desktop yet.
+        w->setProperty(Zuletzt, Stand(w));
+    }
     if (art == QEvent::Show) {
         if (Fenster(w) && !ereignis->spontaneous()) {
             // Shown anew: a new frame, and the window's own show follows.

@@ -19,6 +19,7 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <Qt>
@@ -76,6 +77,14 @@ QMargins Rahmen(const QWidget* fenster);
 // above), its frame where the area allows it to stay. Does nothing to a
 // window that is not a normal top-level window.
 void Einpassen(QWidget* fenster);
+
+// Where the window's frame stands, for a window that opens there again:
+// where the desktop drew it once Qt has seen the frame, before that the
+// corner the placement gave it (not where the desktop may show the window
+// for a moment before it has framed it); a window closed since: where its
+// frame stood when it was closed (not where the desktop, letting go of it,
+// put its inner area); one never shown: the place it was given.
+QPoint Ecke(const QWidget* fenster);
 
 // Puts the content of a window (what its layout holds, its menu bar
 // excepted, and its other child widgets) into a scroll area that fills the

@@ -138,6 +138,12 @@ QFont QtDruckfläche::Druckfont(const Plattform::Druckschrift& schrift) {
     if (schrift.Grösse > 0) f.setPointSizeF(schrift.Grösse);
     f.setBold(schrift.Fett);
     f.setStyleStrategy(QFont::StyleStrategy(strategie));
+    // The faces' own widths, not those the desktop's hinting fits to the
+    // device's pixels (fontconfig's "hintstyle" would otherwise move every
+    // word and change where a text breaks): the same printout on every
+    // machine. With FreeType, Qt then lays out and draws with the unhinted
+    // outlines and their design advances.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

@@ -57,7 +57,7 @@ public:
     ~QtDruckfläche() override;
 
     // The font as the print surface uses it for a face of that name, size,
-    // weight and character set: outlines, no ligatures.
+    // weight and character set: outlines without hinting, no ligatures.
     static QFont Druckfont(const Plattform::Druckschrift& schrift);
 
     void Dokumentname(const std::string& name) override;
