@@ -8,7 +8,7 @@
 // configuration in force (the system's, or the one the test run names) and
 // adds the hinting.
 #include "frame/Initialisierung.h"
-#include "frame/Dateien.h"
+#include "frame/dateien/Dateien.h"
 #include "printing/Druckeinstellungen.h"
 #include "printing/Druckraster.h"
 #include "printing/ZIRVO3801Drucken.h"
