@@ -170,26 +170,19 @@ std::string LinkZiel(const std::string& pfad) {
     return ziel.string();
 }
 
-namespace {
-// The extended attribute that holds a file's access-control list (the
-// entries beyond owner, group and others).
-constexpr const char* Zugriffsliste = "system.posix_acl_access";
-} // namespace
-
 namespace Intern {
 
-// The access-control list of a file as the system stores it; "" when it
-// has none (or its file system knows none). Nothing, with errno, when it
-// cannot be read.
-std::optional<std::string> ZugriffslisteLesen(const char* pfad) {
+namespace {
+// The list as lesen (getxattr or fgetxattr of it) gives it.
+template <class Lesen> std::optional<std::string> ListeHolen(Lesen lesen) {
     for (;;) {
-        const ssize_t länge = ::getxattr(pfad, Zugriffsliste, nullptr, 0);
+        const ssize_t länge = lesen(nullptr, 0);
         if (länge < 0) {
             if (errno == ENODATA || errno == ENOTSUP) return std::string();
             return std::nullopt;
         }
         std::string liste(static_cast<std::size_t>(länge), '\0');
-        const ssize_t n = ::getxattr(pfad, Zugriffsliste, liste.data(), liste.size());
+        const ssize_t n = lesen(liste.data(), liste.size());
         if (n >= 0) {
             liste.resize(static_cast<std::size_t>(n));
             return liste;
@@ -197,6 +190,18 @@ std::optional<std::string> ZugriffslisteLesen(const char* pfad) {
         // Changed in between: once more with its new length.
         if (errno != ERANGE) return std::nullopt;
     }
+}
+} // namespace
+
+// The access-control list of a file as the system stores it; "" when it
+// has none (or its file system knows none). Nothing, with errno, when it
+// cannot be read.
+std::optional<std::string> ZugriffslisteLesen(const char* pfad) {
+    return ListeHolen([pfad](char* wert, std::size_t n) { return ::getxattr(pfad, Zugriffsliste, wert, n); });
+}
+
+std::optional<std::string> ZugriffslisteLesen(int fd) {
+    return ListeHolen([fd](char* wert, std::size_t n) { return ::fgetxattr(fd, Zugriffsliste, wert, n); });
 }
 std::vector<Eintrag> Einträge(const std::string& liste) {
     std::vector<Eintrag> einträge;

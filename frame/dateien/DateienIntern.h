@@ -59,8 +59,13 @@ bool AllesLesen(int fd, std::string& inhalt, int& grund);
 bool AllesSchreiben(int fd, std::string_view inhalt, int& grund);
 // A regular file opened without waiting; -1 and the reason otherwise.
 int RegulärÖffnen(const std::string& pfad, int flags, std::string* fehler);
+// The extended attribute that holds a file's access-control list (the
+// entries beyond owner, group and others).
+inline constexpr const char* Zugriffsliste = "system.posix_acl_access";
 // The access-control list as the system stores it; "" for none.
 std::optional<std::string> ZugriffslisteLesen(const char* pfad);
+// The same of an open file.
+std::optional<std::string> ZugriffslisteLesen(int fd);
 // One entry of an access-control list as the system stores it, and its
 // kinds.
 struct Eintrag {

@@ -19,7 +19,6 @@ namespace {
 
 using namespace Dateien::Intern;
 
-constexpr const char* Zugriffsliste = "system.posix_acl_access";
 // Never through a link, and never waiting on a FIFO or device of that name.
 constexpr int Öffnungsart = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
 
@@ -86,17 +85,6 @@ Schreiberrechte Sollrechte(const Geschützt& g, uid_t macher, gid_t gruppe) {
     Schreiberrechte r = RechteDerSchreiber(g.St, g.Liste, 4, gruppe == g.St.st_gid, macher);
     if (!r.Liste.empty()) r.Modus = ModusDerListe(r.Liste);
     return r;
-}
-
-std::string ListeLesen(int fd) {
-    for (;;) {
-        const ssize_t länge = ::fgetxattr(fd, Zugriffsliste, nullptr, 0);
-        if (länge <= 0) return {};
-        std::string liste(static_cast<std::size_t>(länge), '\0');
-        const ssize_t n = ::fgetxattr(fd, Zugriffsliste, liste.data(), liste.size());
-        if (n >= 0) return liste.substr(0, static_cast<std::size_t>(n));
-        if (errno != ERANGE) return {};
-    }
 }
 
 bool Passend(const struct stat& st, const std::string& liste, const Geschützt& g) {
@@ -168,6 +156,7 @@ int Neue(const std::string& pfad, const Geschützt& g, std::string& name, int& g
 } // namespace
 
 struct Sperrdatei::Lage {
+    Geschützt G; // the guarded file, as it was looked at
     enum Art { Fehlt, Hindernis, Fremd, Unpassend, Passend } Art = Fehlt;
     struct stat St {};
     int Grund = 0;
@@ -175,8 +164,9 @@ struct Sperrdatei::Lage {
 };
 
 Sperrdatei::Lage Sperrdatei::Ansehen(const std::string& datei) const {
-    const Geschützt g = GeschütztLesen(datei);
     Lage l;
+    l.G = GeschütztLesen(datei);
+    const Geschützt& g = l.G;
     if (::lstat(pfad_.c_str(), &l.St) != 0) {
         l.Grund = errno;
         l.Art = l.Grund == ENOENT ? Lage::Fehlt : Lage::Hindernis;
@@ -206,9 +196,9 @@ Sperrdatei::Lage Sperrdatei::Ansehen(const std::string& datei) const {
     return l;
 }
 
-int Sperrdatei::Anlegen(int art, const std::string& datei) {
+int Sperrdatei::Anlegen(int art, const Lage& l) {
     std::string neu;
-    const int fd = Neue(pfad_, GeschütztLesen(datei), neu, grund_);
+    const int fd = Neue(pfad_, l.G, neu, grund_);
     if (fd < 0) return -1;
     if (::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad_.c_str(), RENAME_NOREPLACE) != 0) {
         const int grund = errno;
@@ -237,7 +227,7 @@ int Sperrdatei::Austauschen(const Lage& l, int art, const std::string& datei, bo
     // Only a writer's lock file is replaced (an empty file is never one of
     // this program's); a file of another user's whatever it holds.
     if (l.Art != Lage::Fremd && l.St.st_size != 1) return -1;
-    const Geschützt g = GeschütztLesen(datei);
+    const Geschützt& g = l.G;
     std::string neu;
     int grund = 0;
     const int fd = Neue(pfad_, g, neu, grund);
@@ -246,7 +236,7 @@ int Sperrdatei::Austauschen(const Lage& l, int art, const std::string& datei, bo
     // the file system cannot give a new one those rights either, the old
     // one stays.
     struct stat st {};
-    if (gehalten && (::fstat(fd, &st) != 0 || !Passend(st, ListeLesen(fd), g))) {
+    if (gehalten && (::fstat(fd, &st) != 0 || !Passend(st, ZugriffslisteLesen(fd).value_or(""), g))) {
         Verwerfen(neu, fd);
         return -1;
     }
@@ -302,7 +292,7 @@ Sperrdatei::Ausgang Sperrdatei::Versuch(int art, const std::string& datei) {
     grund_ = 0;
     stand_ = Stand::Unbenutzbar;
     const Lage l = Ansehen(datei);
-    ohneDatei_ = !GeschütztLesen(datei).Da;
+    ohneDatei_ = !l.G.Da;
     mitBesitzer_ = l.Art != Lage::Fehlt && l.Grund == 0;
     besitzer_ = l.St.st_uid;
     // Where an unfit one cannot be used, it is replaced where it may be.
@@ -316,7 +306,7 @@ Sperrdatei::Ausgang Sperrdatei::Versuch(int art, const std::string& datei) {
     };
     switch (l.Art) {
     case Lage::Fehlt:
-        if ((fd_ = Anlegen(art, datei)) >= 0) return Ausgang::Fertig;
+        if ((fd_ = Anlegen(art, l)) >= 0) return Ausgang::Fertig;
         if (grund_ == EEXIST) return Ausgang::Nochmal;
         stand_ = Stand::Unanlegbar;
         return Ausgang::Fertig;
@@ -333,7 +323,7 @@ Sperrdatei::Ausgang Sperrdatei::Versuch(int art, const std::string& datei) {
     // where such a user's program may hold it.
     const auto besetzt = [&](const std::vector<Dateien::Intern::Sperrinhaber>& inhaber) {
         halter_ = InhaberText(inhaber);
-        if (l.Art != Lage::Passend && !SchreiberHalten(inhaber, GeschütztLesen(datei), datei)) return false;
+        if (l.Art != Lage::Passend && !SchreiberHalten(inhaber, l.G, datei)) return false;
         stand_ = Stand::Besetzt;
         return true;
     };
@@ -390,7 +380,8 @@ Sperrdatei::Ausgang Sperrdatei::Versuch(int art, const std::string& datei) {
 
 void Sperrdatei::Erneuern(const std::string& datei) {
     Lage l;
-    if (fd_ < 0 || ::fstat(fd_, &l.St) != 0 || Passend(l.St, ListeLesen(fd_), GeschütztLesen(datei))) return;
+    l.G = GeschütztLesen(datei);
+    if (fd_ < 0 || ::fstat(fd_, &l.St) != 0 || Passend(l.St, ZugriffslisteLesen(fd_).value_or(""), l.G)) return;
     l.Art = Lage::Unpassend;
     bool anders = false;
     const int fd = Austauschen(l, exklusiv_ ? LOCK_EX : LOCK_SH, datei, true, anders);

@@ -120,7 +120,7 @@ private:
     int Austauschen(const Lage& l, int art, const std::string& datei, bool gehalten, bool& anders);
     // A new lock file under the free name, held with art; -1 (EEXIST: one
     // came in the meantime).
-    int Anlegen(int art, const std::string& datei);
+    int Anlegen(int art, const Lage& l);
 
     std::string pfad_, datei_;
     bool exklusiv_ = false;
