@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <thread>
@@ -222,87 +223,31 @@ struct AlteDatei {
     std::string zugriffsliste;
 };
 
-// A file made from a mkstemp pattern that its writer holds (an flock on
-// it) while it is open, so that no one takes it for a leftover of a write
-// that was killed. Closed (and the lock given up) when the object goes.
-struct Temporärdatei {
-    std::string pfad;
-    int fd = -1;
-    Temporärdatei() = default;
-    Temporärdatei(const Temporärdatei&) = delete;
-    Temporärdatei& operator=(const Temporärdatei&) = delete;
-    Temporärdatei(Temporärdatei&& t) noexcept : pfad(std::move(t.pfad)), fd(std::exchange(t.fd, -1)) {}
-    ~Temporärdatei() {
-        if (fd >= 0) ::close(fd);
-    }
-    bool Leer() const { return fd < 0; }
-};
-
-// A new file made from muster with the bytes, flushed, and held. Before
-// the bytes go in, vorbereiten(fd) gives it its rights: 0 when done, an
-// errno value to fail with, or -1 when the file cannot get them (no file
-// is left then, and nothing is reported).
-Temporärdatei temporärSchreiben(const std::string& muster, std::string_view inhalt,
-                                const std::function<int(int fd)>& vorbereiten, std::string* fehler) {
-    Temporärdatei t;
-    for (int versuch = 0;; ++versuch) {
-        t.pfad = muster;
-        t.fd = ::mkostemp(t.pfad.data(), O_CLOEXEC);
-        if (t.fd < 0) {
-            melden(fehler, Systemfehler::Text(errno));
-            return t;
-        }
-        // Held from now on. A reader that took the file for a leftover in
-        // the moment before has it (or has removed it): another one.
-        struct stat st {};
-        const bool gesperrt = ::flock(t.fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-        if ((gesperrt && ::fstat(t.fd, &st) == 0 && st.st_nlink > 0) || versuch >= 20) break;
-        ::close(t.fd);
-        t.fd = -1;
-    }
-    int grund = vorbereiten(t.fd);
-    for (const char* p = inhalt.data(); grund == 0 && p < inhalt.data() + inhalt.size();) {
-        const ssize_t n = ::write(t.fd, p, static_cast<std::size_t>(inhalt.data() + inhalt.size() - p));
-        if (n >= 0) p += n;
-        else if (errno != EINTR) grund = errno;
-    }
-    if (grund == 0 && ::fsync(t.fd) != 0) grund = errno;
-    if (grund != 0) {
-        if (grund > 0) melden(fehler, Systemfehler::Text(grund));
-        ::unlink(t.pfad.c_str());
-        ::close(t.fd);
-        t.fd = -1;
-    }
-    return t;
-}
-
 // Gives a new file the permission bits rechte; with alt, first that file's
 // group (and owner, for root) where the system allows it (a change of owner
-// may clear set-id bits), then its access-control list, which sets the
-// permission bits as well, to the same ones. With gleich, -1 when the file
+// may clear set-id bits), then its access-control list (or none, as it had:
+// the folder's default goes), then its bits. With gleich, -1 when the file
 // has not got all of them (another user's file, a group the writer is no
-// member of); else a list it cannot take fails the write, as the users it
-// names would lose their access.
+// member of, a list it cannot take).
 int RechteGeben(int fd, int rechte, const AlteDatei* alt, bool gleich) {
-    if (alt) {
-        const uid_t besitzer = ::geteuid() == 0 ? alt->status.st_uid : static_cast<uid_t>(-1);
-        if (::fchown(fd, besitzer, alt->status.st_gid) != 0) {
-            // Not a member of that group: the file keeps the writer's.
-        }
+    if (!alt) {
+        // A file of its own: the folder's default list, if any, as far as
+        // these bits let it (a file system without permission bits, a FAT
+        // stick, gives its own).
+        ::fchmod(fd, static_cast<mode_t>(rechte));
+        Rechteschritt();
+        return 0;
     }
-    // A file system without permission bits (a FAT stick) gives its own.
-    ::fchmod(fd, static_cast<mode_t>(rechte));
-    if (alt && !alt->zugriffsliste.empty() &&
-        ::fsetxattr(fd, Zugriffsliste, alt->zugriffsliste.data(), alt->zugriffsliste.size(), 0) != 0)
-        return gleich ? -1 : errno;
-    // Nor does it get a list the old file had not (the folder's default).
-    if (alt && alt->zugriffsliste.empty() && ::fremovexattr(fd, Zugriffsliste) != 0) {
-        // None there, or a file system without lists.
+    const uid_t besitzer = ::geteuid() == 0 ? alt->status.st_uid : static_cast<uid_t>(-1);
+    if (::fchown(fd, besitzer, alt->status.st_gid) != 0) {
+        // Not a member of that group: the file keeps the writer's.
     }
+    Rechteschritt();
+    const int grund = RechteSetzen(fd, alt->zugriffsliste, static_cast<mode_t>(rechte));
+    if (grund != 0) return gleich ? -1 : grund;
     struct stat st {};
-    if (gleich && alt &&
-        (::fstat(fd, &st) != 0 || st.st_uid != alt->status.st_uid || st.st_gid != alt->status.st_gid ||
-         (st.st_mode & 07777) != (alt->status.st_mode & 07777)))
+    if (gleich && (::fstat(fd, &st) != 0 || st.st_uid != alt->status.st_uid || st.st_gid != alt->status.st_gid ||
+                   (st.st_mode & 07777) != (alt->status.st_mode & 07777)))
         return -1;
     return 0;
 }
@@ -315,16 +260,146 @@ int KopieRechte(int fd, const AlteDatei& alt) {
     if (::fchown(fd, static_cast<uid_t>(-1), alt.status.st_gid) != 0) {
         // Not a member of that group.
     }
+    Rechteschritt();
     struct stat st {};
     const bool gleicheGruppe = ::fstat(fd, &st) == 0 && st.st_gid == alt.status.st_gid;
     const Schreiberrechte r = RechteDerSchreiber(alt.status, alt.zugriffsliste, 6, gleicheGruppe);
-    // Without entries of its own it takes none from the folder's default
-    // list either; a file system without lists: the bits hold.
-    if (r.Liste.empty()) ::fremovexattr(fd, Zugriffsliste);
-    ::fchmod(fd, r.Modus);
-    if (!r.Liste.empty() && ::fsetxattr(fd, Zugriffsliste, r.Liste.data(), r.Liste.size(), 0) != 0) {
-    }
+    // A file system without lists: the bits hold.
+    if (RechteSetzen(fd, r.Liste, r.Modus) != 0) RechteSetzen(fd, "", r.Modus);
     return 0;
+}
+
+} // namespace
+
+namespace Intern {
+
+void Rechteschritt() {
+    if (ImRechtegeben) ImRechtegeben();
+}
+
+int RechteSetzen(int fd, const std::string& liste, mode_t modus) {
+    if (!liste.empty()) {
+        if (::fsetxattr(fd, Zugriffsliste, liste.data(), liste.size(), 0) != 0) return errno;
+        Rechteschritt();
+        struct stat st {};
+        if ((modus & 07000) != 0 && ::fstat(fd, &st) == 0) ::fchmod(fd, (st.st_mode & 0777) | (modus & 07000));
+    } else {
+        // None there, or a file system without lists, is what is wanted; a
+        // list that stays would be let in by the bits.
+        if (::fremovexattr(fd, Zugriffsliste) != 0 && errno != ENODATA && errno != ENOTSUP && errno != EOPNOTSUPP)
+            return errno;
+        Rechteschritt();
+        // A file system without permission bits gives its own.
+        ::fchmod(fd, modus);
+    }
+    Rechteschritt();
+    return 0;
+}
+
+Temporärdatei::Temporärdatei(Temporärdatei&& t) noexcept
+    : pfad(std::move(t.pfad)), fd(std::exchange(t.fd, -1)), Grund(t.Grund) {}
+
+Temporärdatei::~Temporärdatei() {
+    if (fd >= 0) ::close(fd);
+}
+
+int Temporärdatei::Abgeben() { return std::exchange(fd, -1); }
+
+namespace {
+
+// Its rights, then the bytes, flushed: 0, or why not (-1: no rights).
+int Füllen(int fd, std::string_view inhalt, const std::function<int(int fd)>& vorbereiten) {
+    int grund = vorbereiten(fd);
+    for (const char* p = inhalt.data(); grund == 0 && p < inhalt.data() + inhalt.size();) {
+        const ssize_t n = ::write(fd, p, static_cast<std::size_t>(inhalt.data() + inhalt.size() - p));
+        if (n >= 0) p += n;
+        else if (errno != EINTR) grund = errno;
+    }
+    if (grund == 0 && ::fsync(fd) != 0) grund = errno;
+    if (grund == 0) Rechteschritt();
+    return grund;
+}
+
+// The open file without a name under a name made from muster: 0, or why
+// not.
+int Benennen(int fd, const std::string& muster, std::string& pfad) {
+    static constexpr char zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const std::string selbst = "/proc/self/fd/" + std::to_string(fd);
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        unsigned char zufall[6];
+        if (::getrandom(zufall, sizeof zufall, 0) != static_cast<ssize_t>(sizeof zufall)) return errno ? errno : EIO;
+        pfad = muster;
+        for (std::size_t i = 0; i < 6; ++i) pfad[pfad.size() - 6 + i] = zeichen[zufall[i] % 62];
+        // Without a name of its own it can be named only by root, or
+        // through the process's view of its descriptors.
+        if (::linkat(fd, "", AT_FDCWD, pfad.c_str(), AT_EMPTY_PATH) == 0) return 0;
+        if (errno != EEXIST &&
+            ::linkat(AT_FDCWD, selbst.c_str(), AT_FDCWD, pfad.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+}
+
+} // namespace
+
+Temporärdatei NeueDatei(const std::string& muster, std::string_view inhalt,
+                        const std::function<int(int fd)>& vorbereiten) {
+    Temporärdatei t;
+    // Without a name until it is final: no one can open it before.
+    if (!OhneUnbenannteDateien && muster.size() >= 6) {
+        t.fd = ::open(Ordner(muster).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (t.fd >= 0) {
+            ::flock(t.fd, LOCK_EX | LOCK_NB);
+            t.Grund = Füllen(t.fd, inhalt, vorbereiten);
+            if (t.Grund == 0 && Benennen(t.fd, muster, t.pfad) == 0) {
+                Rechteschritt();
+                return t;
+            }
+            ::close(t.fd);
+            t.fd = -1;
+            if (t.Grund != 0) return t;
+        }
+        // A file system that makes no file without a name (or cannot name
+        // one): made under its name, this user's alone.
+    }
+    t.Grund = 0;
+    for (int versuch = 0;; ++versuch) {
+        t.pfad = muster;
+        t.fd = ::mkostemp(t.pfad.data(), O_CLOEXEC);
+        if (t.fd < 0) {
+            t.Grund = errno;
+            return t;
+        }
+        // Held from now on. A reader that took the file for a leftover in
+        // the moment before has it (or has removed it): another one.
+        struct stat st {};
+        const bool gesperrt = ::flock(t.fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if ((gesperrt && ::fstat(t.fd, &st) == 0 && st.st_nlink > 0) || versuch >= 20) break;
+        ::close(t.fd);
+        t.fd = -1;
+    }
+    Rechteschritt();
+    t.Grund = Füllen(t.fd, inhalt, vorbereiten);
+    if (t.Grund != 0) {
+        ::unlink(t.pfad.c_str());
+        ::close(t.fd);
+        t.fd = -1;
+    }
+    return t;
+}
+
+} // namespace Intern
+
+namespace {
+
+// NeueDatei, with the reason in fehler (nothing where the file could not
+// get its rights).
+Temporärdatei temporärSchreiben(const std::string& muster, std::string_view inhalt,
+                                const std::function<int(int fd)>& vorbereiten, std::string* fehler) {
+    Temporärdatei t = NeueDatei(muster, inhalt, vorbereiten);
+    if (t.Grund > 0) melden(fehler, Systemfehler::Text(t.Grund));
+    return t;
 }
 
 } // namespace

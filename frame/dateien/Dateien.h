@@ -137,6 +137,13 @@ extern void (*ImDateiUnterbrechung)();
 // For the tests: when set, files are treated as on a file system that keeps
 // no user attributes.
 extern bool OhneNutzerattribute;
+// For the tests of new files: when set, called after each step that gives
+// a file the program makes (a temporary file, a copy, a lock file) its
+// rights or content, and once it has its name; and, with
+// OhneUnbenannteDateien, new files are made as on a file system that makes
+// no file without a name.
+extern void (*ImRechtegeben)();
+extern bool OhneUnbenannteDateien;
 
 // True when the file (the one a link points to) exists and this user may
 // not write it: the system refuses the user write access (the permission

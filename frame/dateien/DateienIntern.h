@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -59,6 +60,48 @@ bool AllesLesen(int fd, std::string& inhalt, int& grund);
 bool AllesSchreiben(int fd, std::string_view inhalt, int& grund);
 // A regular file opened without waiting; -1 and the reason otherwise.
 int RegulärÖffnen(const std::string& pfad, int flags, std::string* fehler);
+// A new file that this program has made and holds (an flock on it) while
+// it is open, so that no one takes it for a leftover of a write that was
+// killed. Closed (and the lock given up) when the object goes. Grund: why
+// it could not be made (errno; -1 where it could not get its rights).
+struct Temporärdatei {
+    std::string pfad;
+    int fd = -1;
+    int Grund = 0;
+    Temporärdatei() = default;
+    Temporärdatei(const Temporärdatei&) = delete;
+    Temporärdatei& operator=(const Temporärdatei&) = delete;
+    Temporärdatei(Temporärdatei&& t) noexcept;
+    ~Temporärdatei();
+    bool Leer() const { return fd < 0; }
+    // The descriptor, now the caller's to hold and close.
+    int Abgeben();
+};
+// A new file named from muster (a path ending in "XXXXXX", for six letters
+// or digits) with the bytes, flushed to disk and held. Before the bytes go
+// in, vorbereiten(fd) gives it its rights (0 when done, an errno value to
+// fail with, or -1 when the file cannot get them; no file is left then).
+// Where the file system allows it, the file is made without a name in the
+// folder and named only once its rights and content are final, so that no
+// one can open it before; elsewhere it is made under its name for this user
+// alone (0600), and vorbereiten must give it its access-control list, or
+// take away the one it inherited from the folder's default, before it
+// widens any permission bit (see RechteSetzen).
+Temporärdatei NeueDatei(const std::string& muster, std::string_view inhalt, const std::function<int(int fd)>& vorbereiten);
+// Gives a file that this program has just made, and that is still this
+// user's alone, its final rights in the one order that opens it to no one
+// whom they do not name, not even for a moment: the access-control list
+// liste first, which sets the permission bits with it (or, for "", the
+// list it inherited from its folder's default goes), and the bits modus
+// only after that (with a list, only bits the list does not set: a
+// set-id or sticky bit; a list's bits stay). A file that inherits a
+// default list holds its entries back only by the mode it was made with:
+// bits widened first would let them in. 0, or the reason the list could
+// not be given or taken (the bits are then left as they were made).
+int RechteSetzen(int fd, const std::string& liste, mode_t modus);
+// For the tests of new files: called after each step that gives a new file
+// its rights or content, and once it has its name.
+void Rechteschritt();
 // The extended attribute that holds a file's access-control list (the
 // entries beyond owner, group and others).
 inline constexpr const char* Zugriffsliste = "system.posix_acl_access";

@@ -36,6 +36,8 @@ namespace Dateien {
 
 void (*ImDateiUnterbrechung)() = nullptr;
 bool OhneNutzerattribute = false;
+void (*ImRechtegeben)() = nullptr;
+bool OhneUnbenannteDateien = false;
 
 namespace Intern {
 

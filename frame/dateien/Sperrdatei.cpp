@@ -93,25 +93,18 @@ bool Passend(const struct stat& st, const std::string& liste, const Geschützt& 
 }
 
 // Gives a lock file that this program has just made (no one else can
-// open it yet: it is this user's alone, and has no other name) its rights.
+// open it yet) its rights.
 void RechteGeben(int fd, const Geschützt& g) {
     if (g.Da && ::fchown(fd, static_cast<uid_t>(-1), g.St.st_gid) != 0) {
         // Not a member of that group: the lock file keeps the maker's.
     }
+    Rechteschritt();
     struct stat st {};
     if (::fstat(fd, &st) != 0) return;
-    Schreiberrechte r = Sollrechte(g, st.st_uid, st.st_gid);
-    if (!r.Liste.empty()) {
-        if (::fsetxattr(fd, Zugriffsliste, r.Liste.data(), r.Liste.size(), 0) == 0) return;
-        // A file system without lists: those it would name, the guarded
-        // file's owner above all, must reach it through the bits.
-        r.Modus |= 0044;
-    } else if (::fremovexattr(fd, Zugriffsliste) != 0) {
-        // None there (from the folder's default list), or no lists at all.
-    }
-    if (::fchmod(fd, r.Modus) != 0) {
-        // A file system without permission bits gives its own.
-    }
+    const Schreiberrechte r = Sollrechte(g, st.st_uid, st.st_gid);
+    // A file system without lists: those it would name, the guarded file's
+    // owner above all, must reach it through the bits.
+    if (RechteSetzen(fd, r.Liste, r.Modus) != 0) RechteSetzen(fd, "", r.Modus | 0044);
 }
 
 bool Gleich(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -133,24 +126,16 @@ void Verwerfen(const std::string& name, int fd) {
 // locked, holding "$" and with its rights: its descriptor and name, or -1
 // and the reason in grund.
 int Neue(const std::string& pfad, const Geschützt& g, std::string& name, int& grund) {
-    name = Dateien::Temporärmuster(pfad);
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
-        grund = errno;
+    Temporärdatei t = NeueDatei(Dateien::Temporärmuster(pfad), "$", [&g](int fd) {
+        RechteGeben(fd, g);
+        return 0;
+    });
+    if (t.Leer()) {
+        grund = t.Grund;
         return -1;
     }
-    // Held from the start, so that no one takes it for a leftover.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        // A file system without locks: the caller finds that out on the
-        // lock file itself.
-    }
-    if (::write(fd, "$", 1) != 1) {
-        grund = errno;
-        Verwerfen(name, fd);
-        return -1;
-    }
-    RechteGeben(fd, g);
-    return fd;
+    name = t.pfad;
+    return t.Abgeben();
 }
 
 } // namespace
