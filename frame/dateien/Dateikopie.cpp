@@ -165,16 +165,19 @@ std::optional<Vermerk> AttributTeilen(std::string_view wert, std::string_view da
 }
 
 // The header of the open copy kfd (status ks) when it is shaped as a copy
-// of the file of status ds: its device and inode, lengths no file of its
-// kind exceeds, its size the header's and both contents'. Only the header
-// is read.
-std::optional<Kopf> KopfPrüfen(int kfd, const struct stat& ks, const struct stat& ds, std::size_t grenze) {
+// of the file of status ds: its device and inode (with frühere, also of a
+// file that a save has since replaced under that name), lengths no file of
+// its kind exceeds, its size the header's and both contents'. Only the
+// header is read.
+std::optional<Kopf> KopfPrüfen(int kfd, const struct stat& ks, const struct stat& ds, std::size_t grenze,
+                               bool frühere = false) {
     char puffer[Kopfgrenze + 1];
     const ssize_t n = ::pread(kfd, puffer, sizeof puffer, 0);
     if (n <= 0) return std::nullopt;
     auto kopf = KopfLesen(std::string_view(puffer, static_cast<std::size_t>(n)));
-    if (!kopf || kopf->Gerät != static_cast<std::uint64_t>(ds.st_dev) ||
-        kopf->Knoten != static_cast<std::uint64_t>(ds.st_ino) || kopf->AltLänge > grenze || kopf->NeuLänge > grenze ||
+    const bool dieselbe = kopf && kopf->Gerät == static_cast<std::uint64_t>(ds.st_dev) &&
+                          kopf->Knoten == static_cast<std::uint64_t>(ds.st_ino);
+    if (!kopf || !(dieselbe || frühere) || kopf->AltLänge > grenze || kopf->NeuLänge > grenze ||
         static_cast<std::uint64_t>(ks.st_size) != kopf->Länge + kopf->AltLänge + kopf->NeuLänge)
         return std::nullopt;
     return kopf;
@@ -231,7 +234,8 @@ bool ÜbrigeKopie(const std::string& ziel, const std::string& kopie, const struc
         gesperrt == 0 || std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(ks.st_mtime) >
                              std::chrono::duration_cast<std::chrono::system_clock::duration>(Restealter);
     const bool einzeln = ks.st_nlink == 1, eigen = ks.st_uid == ::geteuid();
-    const bool geformt = ds && einzeln && KopfPrüfen(k.fd, ks, *ds, grenze).has_value() &&
+    // (A copy of the file before a save replaced it is as little needed.)
+    const bool geformt = ds && einzeln && KopfPrüfen(k.fd, ks, *ds, grenze, true).has_value() &&
                          DarfSchreiben(ks.st_uid, *ds, ZugriffslisteLesen(ziel.c_str()).value_or(""));
     if (verlassen && ds && (geformt || (ks.st_size == 0 && eigen && einzeln))) {
         KopieWegräumen(kopie, -1, false, ks, ds->st_uid, Ordner(kopie));

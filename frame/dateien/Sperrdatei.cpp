@@ -207,11 +207,13 @@ int Sperrdatei::Anlegen(int art, const Lage& l) {
     return fd;
 }
 
-int Sperrdatei::Austauschen(const Lage& l, int art, const std::string& datei, bool gehalten, bool& anders) {
+int Sperrdatei::Austauschen(const Lage& l, int art, const std::string& datei, bool gehalten, bool& anders,
+                            const std::string& warum) {
     anders = false;
-    // Only a writer's lock file is replaced (an empty file is never one of
-    // this program's); a file of another user's whatever it holds.
-    if (l.Art != Lage::Fremd && l.St.st_size != 1) return -1;
+    // A file that holds more than a lock file is replaced only where its
+    // owner may not write the file; an empty one of a writer's only where
+    // this program cannot use it (it is no lock of a save then either).
+    if (l.Art != Lage::Fremd && (l.St.st_size > 1 || (gehalten && l.St.st_size == 0))) return -1;
     const Geschützt& g = l.G;
     std::string neu;
     int grund = 0;
@@ -228,45 +230,67 @@ int Sperrdatei::Austauschen(const Lage& l, int art, const std::string& datei, bo
     if (ImTausch) ImTausch(0);
     if (::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad_.c_str(), RENAME_EXCHANGE) != 0) {
         // The folder does not let this user (the sticky bit), or the file
-        // system knows no such rename.
+        // system knows no such rename; or the file has gone meanwhile, or
+        // another has its name: then it is looked at again.
+        struct stat jetzt {};
+        anders = ::lstat(pfad_.c_str(), &jetzt) != 0 || !Gleich(jetzt, l.St);
         Verwerfen(neu, fd);
         return -1;
     }
     if (ImTausch) ImTausch(1);
     // The old one now has the new one's name. It goes only when it is the
-    // very file looked at, and the new one is under the lock name;
-    // anything else is put back.
+    // very file looked at.
     struct stat alt {};
-    anders = !UnterDemNamen(pfad_, fd) || ::lstat(neu.c_str(), &alt) != 0 || !Gleich(alt, l.St) ||
-             !S_ISREG(alt.st_mode) || alt.st_nlink != 1 || (l.Art != Lage::Fremd && alt.st_size != 1);
-    bool zurück = anders;
+    const bool unserer = UnterDemNamen(pfad_, fd);
+    const bool angesehen = ::lstat(neu.c_str(), &alt) == 0 && Gleich(alt, l.St) && S_ISREG(alt.st_mode) &&
+                           alt.st_nlink == 1 && (l.Art == Lage::Fremd || alt.st_size <= 1);
     // A writer's program may hold the one that is replaced (one of an
-    // earlier version, which every copy used): it stays then.
-    if (!zurück && l.Art == Lage::Unpassend && !gehalten) {
+    // earlier version, which every copy used; one it has just made): it
+    // stays then.
+    bool bleibt = false;
+    if (angesehen && l.Art != Lage::Fremd && !gehalten) {
         const auto inhaber = SperrinhaberLesen(alt);
         if (!inhaber.empty() && SchreiberHalten(inhaber, g, datei)) {
-            zurück = true;
+            bleibt = true;
             stand_ = Stand::Besetzt;
             halter_ = InhaberText(inhaber);
         }
     }
-    if (zurück) {
-        ::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad_.c_str(), RENAME_EXCHANGE);
-        Verwerfen(neu, fd);
+    if (!angesehen || bleibt) {
+        // Something else came under the lock name in the moment before the
+        // exchange, or the old one stays: back under the name. Where a
+        // colleague has put something under the name after the exchange,
+        // that stays there, and the old one goes once no one holds it.
+        if (unserer) {
+            ::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad_.c_str(), RENAME_EXCHANGE);
+            Verwerfen(neu, fd);
+        } else {
+            ::close(fd);
+        }
+        anders = !angesehen || !unserer;
         return -1;
     }
-    if (l.Art == Lage::Fremd && alt.st_size > 1)
+    if (alt.st_size != 1)
         ersetzt_ = DS("Unter dem Namen der Sperrdatei") + " \"" + pfad_ + "\" " +
                    DSFormat("lag eine Datei mit @ Bytes von", std::to_string(alt.st_size)) + " " +
-                   Benutzername(alt.st_uid) + ", " +
-                   DS("der die Datei nicht schreiben darf: Sie war keine Sperre eines Speicherns und wurde durch "
-                      "eine Sperrdatei ersetzt.");
+                   Benutzername(alt.st_uid) + ". " + DS("Sie war keine Sperre eines Speicherns") + " (" +
+                   (l.Art == Lage::Fremd
+                        ? Benutzername(alt.st_uid) + " " + DS("darf die Datei") + " \"" + datei + "\" " +
+                              DS("nicht schreiben")
+                        : warum) +
+                   ") " + DS("und wurde entfernt; an ihrer Stelle liegt nun eine Sperrdatei.");
     // By name, a moment after it was looked at: in a folder with the
     // sticky bit no one else can put anything under this name of this
     // user's; in one without, whoever could do so could remove any file of
     // the folder himself.
     ::unlink(neu.c_str());
     Dateien::OrdnerAufDisk(Ordner(pfad_));
+    // The lock name taken meanwhile by something else: looked at again.
+    if (!unserer) {
+        ::close(fd);
+        anders = true;
+        return -1;
+    }
     if (art == LOCK_SH) ::flock(fd, LOCK_SH);
     return fd;
 }
@@ -280,14 +304,20 @@ Sperrdatei::Ausgang Sperrdatei::Versuch(int art, const std::string& datei) {
     ohneDatei_ = !l.G.Da;
     mitBesitzer_ = l.Art != Lage::Fehlt && l.Grund == 0;
     besitzer_ = l.St.st_uid;
-    // Where an unfit one cannot be used, it is replaced where it may be.
-    auto ersetzen = [&](Stand sonst) {
+    leer_ = l.St.st_size == 0;
+    const std::string nichtSchreibend =
+        DS("nur Benutzer, die die Datei") + " \"" + datei + "\" " + DS("nicht schreiben dürfen, hielten ihre Sperre");
+    // Where an unfit one cannot be used, it is replaced where it may be;
+    // where not, a lock held only by users who may not write the file is
+    // waited for (it may be a reader's, for a moment), else it is given up
+    // at once.
+    auto ersetzen = [&](Stand sonst, const std::string& warum = "") {
         bool anders = false;
-        if ((fd_ = Austauschen(l, art, datei, false, anders)) >= 0) return Ausgang::Fertig;
+        if ((fd_ = Austauschen(l, art, datei, false, anders, warum)) >= 0) return Ausgang::Fertig;
         if (anders) return Ausgang::Nochmal;
         if (stand_ == Stand::Besetzt) return Ausgang::Warten;
         stand_ = sonst;
-        return Ausgang::Fertig;
+        return sonst == Stand::Offen ? Ausgang::Warten : Ausgang::Fertig;
     };
     switch (l.Art) {
     case Lage::Fehlt:
@@ -318,11 +348,16 @@ Sperrdatei::Ausgang Sperrdatei::Versuch(int art, const std::string& datei) {
         if (grund_ != EACCES && grund_ != EPERM) return Ausgang::Nochmal;
         const auto inhaber = SperrinhaberLesen(l.St);
         if (!inhaber.empty() && besetzt(inhaber)) return Ausgang::Warten;
-        if (l.Art == Lage::Passend) {
+        // One with the rights the program gives is a writer's lock file
+        // that no program holds; before the file is there, one that a first
+        // save left which did not come to its end: it goes where it may.
+        if (l.Art == Lage::Passend && l.G.Da) {
             stand_ = Stand::Verschlossen;
             return Ausgang::Fertig;
         }
-        return ersetzen(Stand::Verschlossen);
+        return ersetzen(Stand::Verschlossen,
+                        inhaber.empty() ? DS("niemand hielt ihre Sperre, und Sie konnten sie nicht öffnen")
+                                        : nichtSchreibend);
     }
     struct stat offen {};
     char zeichen = '$';
@@ -349,7 +384,7 @@ Sperrdatei::Ausgang Sperrdatei::Versuch(int art, const std::string& datei) {
         ::close(fd);
         if (besetzt(inhaber)) return Ausgang::Warten;
         // Held only by users who may not write the file.
-        return ersetzen(Stand::Offen);
+        return ersetzen(Stand::Offen, nichtSchreibend);
     }
     // The lock holds only on the file that has the name now.
     if (!UnterDemNamen(pfad_, fd)) {
@@ -378,7 +413,7 @@ void Sperrdatei::Erneuern(const std::string& datei) {
 
 Sperrdatei::Sperrdatei(const std::string& pfad, bool exklusiv, const std::string& datei,
                        std::chrono::milliseconds warten)
-    : pfad_(pfad), datei_(datei), exklusiv_(exklusiv) {
+    : pfad_(pfad), datei_(datei), exklusiv_(exklusiv), warten_(warten) {
     using Uhr = std::chrono::steady_clock;
     const auto bis = Uhr::now() + warten;
     // (Something that changes under the name all the time is given up on.)
@@ -416,8 +451,13 @@ std::string Sperrdatei::Hindernis() const {
     const auto grund = [this] { return Systemfehler::Text(grund_) + "."; };
     const std::string verwalter = DS("wer den Ordner verwaltet (sein Eigentümer") + " " +
                                   Dateien::Besitzer(Ordner(pfad_)) + " " + DS("oder ein Administrator)");
-    const std::string ersetzen = DS("Ersetzen können sie") + " " + wer + " " +
-                                 DS("(beim nächsten Speichern dieser Datei) und") + " " + verwalter + ".";
+    // Its maker's next save replaces a lock file of one byte, never an
+    // empty file that it can use.
+    const std::string nichtErsetzbar =
+        DS("In diesem Ordner lässt sie sich von Ihnen nicht ersetzen.") + " " +
+        (leer_ ? DS("Entfernen können sie") + " " + wer + " " + DS("und") + " " + verwalter + "."
+               : DS("Ersetzen können sie") + " " + wer + " " + DS("(beim nächsten Speichern dieser Datei) und") +
+                     " " + verwalter + ".");
     switch (stand_) {
     case Stand::Gehalten: return {};
     case Stand::Unanlegbar: return text + " " + DS("kann nicht angelegt werden:") + " " + grund();
@@ -434,15 +474,23 @@ std::string Sperrdatei::Hindernis() const {
     case Stand::Offen:
         return text + " " + DS("gehört") + " " + wer + ", " +
                DS("kann aber auch von Benutzern geöffnet werden, die die Datei") + " " + datei + " " +
-               DS("nicht schreiben dürfen (eine Sperrdatei einer früheren Version), und nur solche halten gerade "
+               DS("nicht schreiben dürfen (etwa eine Sperrdatei einer früheren Version), und nur solche halten "
                   "ihre Sperre") +
-               (halter_.empty() ? "" : " (" + halter_ + ")") + ": " + DS("Niemand speichert gerade.") + " " +
-               ersetzen;
+               (halter_.empty() ? "" : " (" + halter_ + ")") +
+               (warten_.count() > 0 ? DS(", auch nach einigen Sekunden Warten") : "") + ": " +
+               DS("Niemand speichert gerade.") + " " + nichtErsetzbar;
     case Stand::Verschlossen:
-        return text + " " + DS("gehört") + " " + wer + " " +
-               DS("und lässt sich von Ihnen nicht öffnen (sie wurde vielleicht angelegt, bevor Sie die Datei "
-                  "schreiben durften). Niemand hält ihre Sperre.") +
-               " " + ersetzen;
+        return text + " " + DS("gehört") + " " + wer + " " + DS("und lässt sich von Ihnen nicht öffnen") +
+               (ohneDatei_ ? "; " + DS("die Datei") + " " + datei + " " +
+                                 DS("gibt es noch nicht (vielleicht blieb sie von einem ersten Speichern, das nicht "
+                                    "zu Ende kam).")
+                           : " " + DS("(sie wurde vielleicht angelegt, bevor Sie die Datei schreiben durften).")) +
+               " " +
+               (halter_.empty() ? DS("Niemand hält ihre Sperre.")
+                                : DS("Ihre Sperre halten nur Benutzer, die die Datei") + " " + datei + " " +
+                                      DS("nicht schreiben dürfen") + " (" + halter_ + "): " +
+                                      DS("Niemand speichert gerade.")) +
+               " " + nichtErsetzbar;
     default: break;
     }
     const std::string mitBesitzer = mitBesitzer_ ? text + " (" + DS("Eigentümer:") + " " + wer + ")" : text;

@@ -14,7 +14,9 @@
 // What may lie under the lock name:
 // - a lock file fit for the guarded file (its owner may write it, its
 //   rights are those the program gives): it is locked and waited for, and
-//   whoever holds it is named;
+//   whoever holds it is named; before the file is there it is its maker's
+//   alone, and one that no program holds is what a first save that did not
+//   come to its end left: replaced where the folder allows it;
 // - a file whose owner may not write the guarded file (before that is
 //   there: another user's that is not as the program makes it): it is no
 //   lock of a save, whatever it holds and whoever holds it; it is never
@@ -27,9 +29,11 @@
 //   it, and then replaced where the folder allows it; where a lock on it
 //   is held only by users who may not write the file, or this user cannot
 //   open it, replaced where the folder lets this user and no program of a
-//   user who may write the file holds it, else the save is refused with a
-//   message that says so (an empty file of a writer's is used, never
-//   replaced);
+//   user who may write the file holds it (where it does not, such a lock is
+//   waited for, as it may be a reader's for a moment), else the save is
+//   refused with a message that says so; an empty file of a writer's is
+//   used as it is where this user can lock it, and is else no lock of a
+//   save either, replaced as such a lock file is, with a word;
 // - anything else (a link, FIFO, device, socket or folder; a second name of
 //   another file, the guarded file among them; a file of a writer's that
 //   holds more than a lock file): it stands in the way, is named
@@ -38,8 +42,10 @@
 // next exclusive lock, once no one holds it.
 // A file that is replaced goes only when it is still the very file that
 // was looked at; what a colleague renamed under the name in the meantime
-// is put back. A lock taken on a file that has meanwhile lost the name is
-// given up and taken again on the file that has it.
+// is put back, and what he put under it after the exchange stays there;
+// either way the name is looked at again, as where the file has gone
+// before the exchange. A lock taken on a file that has meanwhile lost the
+// name is given up and taken again on the file that has it.
 #pragma once
 
 #include <chrono>
@@ -78,8 +84,9 @@ public:
     // The holders of the lock, where it is Besetzt and they can be seen:
     // "«prog» von user, Prozess N"; else "".
     const std::string& Halter() const { return halter_; }
-    // What was replaced to have the lock and held more than a lock file
-    // does, to be told once ("" for nothing of the kind).
+    // What was removed to have the lock and was no lock file of one byte
+    // (its size, owner and why it was no lock of a save), to be told once
+    // ("" for nothing of the kind).
     const std::string& Ersetzt() const { return ersetzt_; }
 
     // To be called once the guarded file has been made under this lock:
@@ -113,11 +120,14 @@ private:
     void Erneuern(const std::string& datei);
     // The lock file looked at as l replaced by a new one of this user's,
     // held with art: its descriptor, or -1 (stand_ Besetzt where a writer's
-    // program holds the old one; anders where another file had come under
-    // the name, which is put back). gehalten: l is the one this object
-    // holds (no one else can hold it for a save; replaced only by a fitter
-    // one).
-    int Austauschen(const Lage& l, int art, const std::string& datei, bool gehalten, bool& anders);
+    // program holds the old one; anders where the name is to be looked at
+    // again: the file had gone, or another had come under the name, which
+    // stays there). gehalten: l is the one this object holds (no one else
+    // can hold it for a save; replaced only by a fitter one). warum: why a
+    // writer's file was no lock of a save, for the word that it was
+    // removed (Ersetzt) where it was no lock file of this program's.
+    int Austauschen(const Lage& l, int art, const std::string& datei, bool gehalten, bool& anders,
+                    const std::string& warum = "");
     // A new lock file under the free name, held with art; -1 (EEXIST: one
     // came in the meantime).
     int Anlegen(int art, const Lage& l);
@@ -133,6 +143,8 @@ private:
     // Whose the file under the name is (where there is one).
     bool mitBesitzer_ = false;
     bool ohneDatei_ = false; // the guarded file is not there yet
+    bool leer_ = false;      // what lies under the name is empty
+    std::chrono::milliseconds warten_;
     uid_t besitzer_ = 0;
     std::string halter_, ersetzt_;
 };

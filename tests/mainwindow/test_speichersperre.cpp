@@ -150,8 +150,8 @@ TEST(Speichersperre, WasUnterDemSperrnamenLiegt) {
     const std::string art = "(Eigentümer: <B>) ist ";
     const std::string verschlossen =
         "gehört <B> und lässt sich von Ihnen nicht öffnen (sie wurde vielleicht angelegt, bevor Sie die Datei "
-        "schreiben durften). Niemand hält ihre Sperre. Ersetzen können sie <B> (beim nächsten Speichern dieser "
-        "Datei) und wer den Ordner verwaltet (sein Eigentümer root oder ein Administrator).";
+        "schreiben durften). Niemand hält ihre Sperre. In diesem Ordner lässt sie sich von Ihnen nicht ersetzen. "
+        "Entfernen können sie <B> und wer den Ordner verwaltet (sein Eigentümer root oder ein Administrator).";
     const Fall fälle[] = {
         {"eine benannte Pipe", fifo, false, true, art + "eine benannte Pipe (FIFO) und keine gewöhnliche Datei."},
         {"ein Link auf die Projektdatei", [](const std::string& s, const std::string& d) { fs::create_symlink(d, s); },
@@ -165,8 +165,9 @@ TEST(Speichersperre, WasUnterDemSperrnamenLiegt) {
         {"ein harter Link auf die Projektdatei",
          [](const std::string& s, const std::string& d) { ASSERT_EQ(::link(d.c_str(), s.c_str()), 0); }, true, true,
          art + "die Datei selbst, die sie schützen soll."},
-        // Lock files of users who may write the project, which the saver
-        // cannot open, and in this folder cannot replace.
+        // Empty files of users who may write the project, which the saver
+        // cannot open, and in this folder cannot replace (nor can their
+        // owners' saves, which use them).
         {"eine Datei 0600 des Kollegen", datei0600, false, true, verschlossen},
         {"die Sperrdatei 0600 der Besitzerin (einer älteren Version)", datei0600, true, false, verschlossen},
         {"eine lesbare Datei des Kollegen", [](const std::string& s, const std::string&) { std::ofstream(s) << "$"; },

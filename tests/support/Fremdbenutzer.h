@@ -8,6 +8,7 @@
 #include <memory>
 #include <grp.h>
 #include <optional>
+#include <poll.h>
 #include <pwd.h>
 #include <string>
 #include <sys/file.h>
@@ -99,17 +100,18 @@ inline std::optional<std::string> AlsBenutzer(const passwd& benutzer, const std:
 
 // An flock lock (art) on a file, taken through a descriptor opened for
 // reading, as `flock` does, by a child process as the user (with only the
-// groups given besides its own) and held until the object goes. Gehalten:
-// whether the child could open and lock the file. geerbt: the lock is
-// taken by a process that ends at once, and lives on in the child's
-// descriptor (`exec 9<file; flock -s 9; exec sleep 1000`).
+// groups given besides its own) and held until the object goes, or for
+// at most höchstens milliseconds (where it is not -1). Gehalten: whether
+// the child could open and lock the file. geerbt: the lock is taken by a
+// process that ends at once, and lives on in the child's descriptor
+// (`exec 9<file; flock -s 9; exec sleep 1000`).
 class FremdeSperre {
 public:
     FremdeSperre(const passwd& wer, const std::vector<gid_t>& gruppen, const std::string& pfad, int art,
-                 bool geerbt = false) {
+                 bool geerbt = false, int höchstens = -1) {
         int bereit[2];
         if (::pipe(bereit) != 0 || ::pipe(ende_) != 0) return;
-        kind_ = std::make_unique<Kindprozess>(AlsBenutzerSchritt(wer, gruppen, [&, bereit, geerbt] {
+        kind_ = std::make_unique<Kindprozess>(AlsBenutzerSchritt(wer, gruppen, [&, bereit, geerbt, höchstens] {
             ::close(ende_[1]);
             const int fd = ::open(pfad.c_str(), O_RDONLY);
             auto sperren = [&] {
@@ -121,8 +123,8 @@ public:
                        WEXITSTATUS(stand) == 0;
             };
             const char gehalten = fd >= 0 && sperren() ? '1' : '0';
-            char c;
-            if (::write(bereit[1], &gehalten, 1) == 1) (void)::read(ende_[0], &c, 1);
+            pollfd ende{ende_[0], POLLIN, 0};
+            if (::write(bereit[1], &gehalten, 1) == 1) (void)::poll(&ende, 1, höchstens);
             return std::string();
         }));
         ::close(bereit[1]);

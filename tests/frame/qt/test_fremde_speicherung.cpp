@@ -398,6 +398,12 @@ TEST_F(Kollegenordner, KopieNebenDerDatei) {
                     return erstes + "\x01" + (beide.starts_with(erstes) ? beide.substr(erstes.size()) : beide);
                 });
                 EXPECT_EQ(zweimal, (*f.Meldung ? offen.substr(0, offen.find('\x01')) : "") + "\x01");
+                // As the word says: his next open removes it, also once she
+                // has saved the file anew.
+                ASSERT_EQ(Als(Besitzer, [&] { return s.Speichern(pfad, 3); }), "");
+                EXPECT_EQ(Dateien::Kopien(pfad).empty(), f.Ordner == 02775);
+                ASSERT_TRUE(Als(Niemand, [&] { return s.Öffnen(pfad); }));
+                EXPECT_TRUE(Dateien::Kopien(pfad).empty());
             } else {
                 // Everything under a copy's name as it was.
                 for (const auto& [k, grösse] : kopien)

@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -176,9 +177,14 @@ TEST_F(Sperrname, IhreDateiBleibtWieSieIst) {
 // it, it does, whatever it holds and however he holds its lock; where not,
 // her save is refused at once with whose it is and who may remove it, and
 // never that someone is saving; her open of the material database is
-// never stopped. A lock file of beat's of an earlier version, open to
-// everyone and held by the outsider, stops her save in a sticky folder
-// until beat's next save replaces it.
+// never stopped. A lock file of beat's of an earlier version, or an empty
+// file of his, open to everyone and held by the outsider, is no writer's
+// lock: replaced where the folder lets her, else her save waits for a
+// moment (a reader's lock goes) and is then refused until beat's next save
+// replaces it. The lock file of a first save of beat's that did not come to
+// its end (his alone, held by no one) stops no first save of hers where
+// the folder lets her replace it, and is named for what it may be where
+// not.
 TEST_F(Sperrname, NurEinSchreiberSperrt) {
     struct Fall {
         const char* Titel;
@@ -190,6 +196,8 @@ TEST_F(Sperrname, NurEinSchreiberSperrt) {
         bool Neu;             // before her first save
         std::vector<std::string> Gesagt; // what her save says; "|gespeichert" where it saved
         bool BeatErsetzt = false;        // beat's save replaces it, then hers goes through
+        mode_t Modus = 0644;             // of the file under the lock name
+        bool Kurz = false;               // the outsider lets it go a moment after her save began
     };
     const std::string niemand = Aussen.pw_name, verwalter = "wer den Ordner verwaltet (sein Eigentümer root";
     const std::vector<std::string> fremd = {"gehört " + niemand, "Sie ist keine Sperre eines Speicherns, und "
@@ -207,6 +215,21 @@ TEST_F(Sperrname, NurEinSchreiberSperrt) {
          {"gehört 4713, kann aber auch von Benutzern geöffnet werden", "Niemand speichert gerade.",
           "Ersetzen können sie 4713"},
          true},
+        {"Beats alte Sperrdatei, einen Moment vom Aussenstehenden gesperrt, Sticky-Bit", 01777, "$", true, LOCK_SH,
+         false, false, {"|gespeichert"}, false, 0644, true},
+        {"Beats leere Datei, vom Aussenstehenden gesperrt, Gruppenordner", 02775, "", true, LOCK_SH, false, false,
+         {"lag eine Datei mit 0 Bytes von 4713. Sie war keine Sperre eines Speicherns (nur Benutzer, die die Datei",
+          "nicht schreiben dürfen, hielten ihre Sperre) und wurde entfernt", "|gespeichert"}},
+        {"Beats leere Datei, vom Aussenstehenden gesperrt, Sticky-Bit", 01777, "", true, LOCK_SH, false, false,
+         {"gehört 4713, kann aber auch von Benutzern geöffnet werden", "Niemand speichert gerade.",
+          "Entfernen können sie 4713 und " + verwalter},
+         true},
+        {"Beats Sperrdatei eines abgebrochenen ersten Speicherns, Ordner 0777", 0777, "$", true, 0, false, true,
+         {"|gespeichert"}, false, 0600},
+        {"Beats Sperrdatei eines abgebrochenen ersten Speicherns, Sticky-Bit", 01777, "$", true, 0, false, true,
+         {"gehört 4713 und lässt sich von Ihnen nicht öffnen; die Datei", "gibt es noch nicht",
+          "Niemand hält ihre Sperre.", "Ersetzen können sie 4713"},
+         false, 0600},
     };
     int nummer = 0;
     for (const bool projekt : {true, false}) {
@@ -226,12 +249,22 @@ TEST_F(Sperrname, NurEinSchreiberSperrt) {
                     Testhilfe::Zugriffsliste({{1, 6}, {2, 6, Beat.pw_uid}, {4, 6}, {16, 6}, {32, 4}});
                 if (!Testhilfe::ListeSetzen(pfad, liste).empty()) GTEST_SKIP() << "no access-control lists";
             }
-            ASSERT_NO_FATAL_FAILURE(Ablegen(sperre, f.Inhalt, f.VomKollegen ? Beat : Aussen, 0644));
-            const Testhilfe::FremdeSperre seine(Aussen, {}, sperre, f.Art, f.Geerbt);
-            ASSERT_TRUE(seine.Gehalten());
+            // (The material database's saves wait for no lock.)
+            if (f.Kurz && !projekt) continue;
+            ASSERT_NO_FATAL_FAILURE(Ablegen(sperre, f.Inhalt, f.VomKollegen ? Beat : Aussen, f.Modus));
+            std::optional<Testhilfe::FremdeSperre> seine;
+            if (f.Art) {
+                seine.emplace(Aussen, std::vector<gid_t>{}, sperre, f.Art, f.Geerbt, f.Kurz ? 1500 : -1);
+                ASSERT_TRUE(seine->Gehalten());
+            }
             const std::string gesagt = Als(Anna, [&] { return speichern(2); });
             for (const std::string& teil : f.Gesagt) EXPECT_NE(gesagt.find(teil), std::string::npos) << teil << "\n" << gesagt;
             EXPECT_EQ(gesagt.find("wird gerade von einem anderen Programm"), std::string::npos) << gesagt;
+            // What she is told is what is true of an empty file: its maker's
+            // saves use it.
+            if (*f.Inhalt == '\0') {
+                EXPECT_EQ(gesagt.find("Ersetzen können sie"), std::string::npos) << gesagt;
+            }
             if (f.Gesagt.back() != "|gespeichert") {
                 EXPECT_EQ(gesagt.find("|gespeichert"), std::string::npos) << gesagt;
             }
@@ -252,8 +285,10 @@ TEST_F(Sperrname, NurEinSchreiberSperrt) {
 // exchange, anna's own files are renamed under the lock name from a folder
 // she may write (her one-byte file, her empty file, a project of hers, a
 // folder): the exchange puts each back and removes nothing; an empty file
-// of a writer's is used as it is. A program killed in the exchange leaves a
-// file that the next lock removes once no one holds it.
+// of a writer's is used as it is. What a colleague does to the name in
+// that moment is looked at again, and left as he left it. A program killed
+// in the exchange leaves a file that the next lock removes once no one
+// holds it.
 TEST_F(Sperrname, TauschNimmtNurDieAngeseheneDatei) {
     struct Fall {
         const char* Titel;
@@ -301,6 +336,59 @@ TEST_F(Sperrname, TauschNimmtNurDieAngeseheneDatei) {
         EXPECT_EQ(stand(sperrname), vorher);
         EXPECT_EQ(Reste(o), "");
     }
+    // What a colleague does in the moment of the exchange, to the lock
+    // name: he removes the outsider's file just before it (the lock file
+    // is made anew), or puts a link, a FIFO or a folder under the name just
+    // after it (that stays there and stands in the way; the outsider's file
+    // goes, and nothing is left under a hidden name).
+    struct Zugriff {
+        const char* Titel;
+        int Schritt;
+        std::string (*Tun)(const std::string& name);
+        bool Gehalten;
+    };
+    const Zugriff zugriffe[] = {
+        {"entfernt davor", 0, [](const std::string& name) { return std::to_string(::unlink(name.c_str())); }, true},
+        {"ein Link danach", 1,
+         [](const std::string& name) {
+             return std::to_string(::symlink("anderswo", (name + "~").c_str()) + ::rename((name + "~").c_str(), name.c_str()));
+         },
+         false},
+        {"eine FIFO danach", 1,
+         [](const std::string& name) {
+             return std::to_string(::mkfifo((name + "~").c_str(), 0600) + ::rename((name + "~").c_str(), name.c_str()));
+         },
+         false},
+        {"ein Ordner danach", 1,
+         [](const std::string& name) { return std::to_string(::unlink(name.c_str()) + ::mkdir(name.c_str(), 0700)); },
+         false},
+    };
+    static const Zugriff* jetzt = nullptr;
+    static std::string getan;
+    const auto davor = Sperrdatei::ImTausch;
+    for (const Zugriff& z : zugriffe) {
+        SCOPED_TRACE(z.Titel);
+        const fs::path o = Ordner(std::string("Zugriff ") + z.Titel, 0777);
+        const std::string pfad = (o / "Haus.zirvo9").string();
+        sperrname = Sperrdatei::Daneben(pfad);
+        ASSERT_NO_FATAL_FAILURE(Ablegen(pfad, "Projekt", Anna, 0664));
+        ASSERT_NO_FATAL_FAILURE(Ablegen(sperrname, "$", Aussen, 0644));
+        jetzt = &z;
+        Sperrdatei::ImTausch = [](int schritt) {
+            if (schritt == jetzt->Schritt) getan = jetzt->Tun(sperrname);
+        };
+        EXPECT_EQ(Als(Anna, [&] { return std::to_string(Sperrdatei(sperrname, true, pfad).Gehalten()) + getan; }),
+                  std::to_string(z.Gehalten) + "0");
+        struct stat st {};
+        EXPECT_EQ(::lstat(sperrname.c_str(), &st), 0);
+        EXPECT_EQ(S_ISREG(st.st_mode), z.Gehalten);
+        if (z.Gehalten) {
+            EXPECT_EQ(st.st_uid, Anna.pw_uid);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(o), fs::directory_iterator()), 2) << Reste(o);
+    }
+    Sperrdatei::ImTausch = davor;
+
     // Killed just after the exchange: the outsider's file is left beside
     // the new lock file, and goes at the next lock once he no longer holds
     // it.
