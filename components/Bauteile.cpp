@@ -4,7 +4,6 @@
 #include "project/Projekt.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -142,16 +141,27 @@ double Bauteil::UWert(double Rsi, double Rse, const std::vector<Schicht>& schich
     return U >= 1.0 ? basZIRVO3801::Runden(U, 1) : U;
 }
 
-std::optional<double> Bauteil::UAusSchichten() const {
+std::optional<double> Bauteil::UAusSchichten(double Rsi, double Rse, const std::vector<Schicht>& schichten) {
     const bool schichtwerte =
-        std::any_of(Schichten.begin(), Schichten.end(), [](const Schicht& s) { return s.Lambda != 0 || s.R != 0; });
+        std::any_of(schichten.begin(), schichten.end(), [](const Schicht& s) { return s.Lambda != 0 || s.R != 0; });
     if (!schichtwerte) return std::nullopt;
-    return UWert(Rsi, Rse, Schichten);
+    return UWert(Rsi, Rse, schichten);
+}
+
+std::optional<double> Bauteil::UAusSchichten() const {
+    using basZIRVO3801::Runden;
+    std::vector<Schicht> gezeigt = Schichten;
+    for (Schicht& s : gezeigt) {
+        s.Dicke = Runden(s.Dicke, NKStDicke);
+        s.Lambda = Runden(s.Lambda, NKStLambda);
+        s.R = Runden(s.R, NKStR);
+    }
+    return UAusSchichten(Runden(Rsi, NKStRs), Runden(Rse, NKStRs), gezeigt);
 }
 
 bool Bauteil::UWeichtAb() const {
     const std::optional<double> u = UAusSchichten();
-    return u && std::abs(U - *u) > 0.005 + 1e-9;
+    return u && basZIRVO3801::Runden(U, NKStU) != basZIRVO3801::Runden(*u, NKStU);
 }
 
 void Bauteil::Speichern(Projekt& projekt, int nummer) const {

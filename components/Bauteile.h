@@ -89,16 +89,28 @@ struct Bauteil {
     // No used layer, no designation or comment, and U, Rsi and Rse all 0
     // (U2 and CodeGr do not count).
     bool Leer() const;
-    // The U-value of surface resistances and layers as the editor computes
-    // it: 1 / (Rsi + the layers' resistances + Rse), 0 for a total of 0,
-    // rounded to one decimal from 1.0 up.
+    // Decimals of the editor's fields of these values: a value in the editor
+    // is what its field shows.
+    static constexpr int NKStRs = 2, NKStDicke = 2, NKStLambda = 3, NKStR = 3, NKStU = 2;
+    // The U-value of surface resistances and layers: 1 / (Rsi + the layers'
+    // resistances + Rse), 0 for a total of 0, rounded to one decimal from
+    // 1.0 up.
     static double UWert(double Rsi, double Rse, const std::vector<Schicht>& schichten);
-    // That U-value of this component; nothing when no layer has a Lambda or
-    // an R, so that there is no U of its layers (its U was typed).
+    // Whether layers give a U, and which: the one rule that the editor, the
+    // notice on opening a project and the check of a copied component
+    // follow. Layers give a U only where one of them has a Lambda or an R;
+    // then it is their UWert. Without such a layer there is no U of the
+    // layers, whatever the surface resistances (1 / (Rsi + Rse) is no U of
+    // a component), and the component's U is the one typed.
+    static std::optional<double> UAusSchichten(double Rsi, double Rse, const std::vector<Schicht>& schichten);
+    // That U of this component as the editor gives it when it shows the
+    // component and recomputes: each value first as its field shows it (a
+    // file may hold more decimals).
     std::optional<double> UAusSchichten() const;
-    // The stored U differs from UAusSchichten by more than the rounding of a
-    // U shown with two decimals: typed by the engineer, or left behind by an
-    // older program that did not recompute it after every change of a layer.
+    // The stored U, shown with the U field's two decimals, is not the
+    // UAusSchichten shown so: typed by the engineer over layers, or left
+    // behind by an older program that did not recompute it after every
+    // change of a layer. A component whose layers give no U never differs.
     bool UWeichtAb() const;
     // Writes the component under its number, or removes it when it is empty.
     void Speichern(Projekt& projekt, int nummer) const;

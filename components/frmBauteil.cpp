@@ -2,6 +2,7 @@
 // stored into the project and loaded from it, copy, delete, print and close.
 #include "components/frmBauteil.h"
 
+#include "components/UAbweichungen.h"
 #include "components/frmBauteilListe.h"
 #include "frame/Plattform.h"
 #include "frame/basVB6NumCvt.h"
@@ -390,9 +391,13 @@ void frmBauteil::SeiteLeeren() {
 void frmBauteil::ElementAusListeKopieren() {
     if (!geladen_) return;
     KollektionZeiger element;
-    if (!frmBauteilListe::Aufruf(Seitenart, element) || !element) return;
+    frmBauteilListe::Herkunft herkunft;
+    if (!frmBauteilListe::Aufruf(Seitenart, element, &herkunft) || !element) return;
     if (!SeiteIstLeer() && !Gefragt(Überschreiben[Seitenart])) return;
     ElementLaden(element);
+    // A component copied in is checked as those of an opened project are:
+    // it often comes from a file of an earlier version.
+    if (Seitenart == 0) UAbweichungenMelden(herkunft.Datei, {{herkunft.Nummer, Bauteil::AusKollektion(*element)}});
     Fokus(Bezeichnungsfeld(Seitenart), true);
 }
 

@@ -11,12 +11,16 @@
 // an item that changed is shown at once as it is now in the envelope tables
 // on screen and in the single-component proof (frmZIRVO3801.ElementGeändert).
 // Copy and delete change only the fields; the project follows at the next
-// store. A component's U-value is computed from its surface resistances and
-// layers when a field that carries the recompute mark is left, a row is
-// inserted or deleted, or a material is put into a row, so the U shown and
-// stored always follows the layers (a U typed over layers stays until one
-// of them changes; one typed for a component without Rsi, Rse, Lambda or R
-// stays for good). Layers are filled from the material database (the
+// store, and a component copied in is checked as an opened project's are
+// (UAbweichungenMelden). A component's U-value is computed from its surface
+// resistances and layers (Bauteil::UAusSchichten) whenever a field that
+// carries the recompute mark (Rsi, Rse, thickness, Lambda, R) is left,
+// changed or not, a row is inserted or deleted, or a material is put into a
+// row, so the U shown and stored always follows the layers: a U typed over
+// layers that give one is replaced at the next of these. Where no layer has
+// a Lambda or an R the layers give no U, and a typed U stays as it stands,
+// whatever the surface resistances.
+// Layers are filled from the material database (the
 // editor's own Baustoff object, read again once the material window has
 // saved or deleted a material) by a pop-up list, by category, or by typing
 // a short designation.

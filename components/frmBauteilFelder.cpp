@@ -160,24 +160,25 @@ bool frmBauteil::txtFF_Validate() {
 // --- U-value ---
 
 void frmBauteil::UWertBerechnen() {
-    bool schichtwerte = !weitereSchichten_.empty();
-    for (int r = 0; r < Schichtzeilen && !schichtwerte; ++r)
-        schichtwerte = !Rechts(txtBtLa[r]).empty() || !Rechts(txtBtR[r]).empty();
-    if (Rechts(txtBAi).empty() && Rechts(txtBAa).empty() && !schichtwerte) return;
-
-    // The R typed into a row counts only where the row has no Lambda; a row
-    // with Lambda loses it.
     std::vector<Schicht> schichten;
     for (int r = 0; r < Schichtzeilen; ++r) {
         Schicht s;
         s.Dicke = ZahlLesen(txtBtDi[r].Text());
         s.Lambda = ZahlLesen(txtBtLa[r].Text());
-        if (s.Lambda == 0) s.R = ZahlLesen(txtBtR[r].Text());
-        else txtBtR[r].setText({});
+        s.R = ZahlLesen(txtBtR[r].Text());
         schichten.push_back(s);
     }
     schichten.insert(schichten.end(), weitereSchichten_.begin(), weitereSchichten_.end());
-    TextFeldSetzen(txtBU, Bauteil::UWert(ZahlLesen(txtBAi.Text()), ZahlLesen(txtBAa.Text()), schichten));
+    // Where no layer has a Lambda or an R, the layers give no U: the U
+    // stands as it was typed, whatever the surface resistances.
+    const std::optional<double> u =
+        Bauteil::UAusSchichten(ZahlLesen(txtBAi.Text()), ZahlLesen(txtBAa.Text()), schichten);
+    if (!u) return;
+    // The R typed into a row counts only where the row has no Lambda; a row
+    // with Lambda loses it.
+    for (int r = 0; r < Schichtzeilen; ++r)
+        if (schichten[static_cast<std::size_t>(r)].Lambda != 0) txtBtR[r].setText({});
+    TextFeldSetzen(txtBU, *u);
 }
 
 // --- layer grid ---

@@ -29,7 +29,7 @@ std::function<void(frmBauteilListe&)> frmBauteilListe::Anzeigen;
 frmBauteilListe::frmBauteilListe() = default;
 frmBauteilListe::~frmBauteilListe() = default;
 
-bool frmBauteilListe::Aufruf(std::int16_t art, KollektionZeiger& element) {
+bool frmBauteilListe::Aufruf(std::int16_t art, KollektionZeiger& element, Herkunft* herkunft) {
     frmBauteilListe& f = Global::frmBauteilListe;
     f.art_ = art;
     f.gewählt_ = nullptr;
@@ -41,6 +41,7 @@ bool frmBauteilListe::Aufruf(std::int16_t art, KollektionZeiger& element) {
     f.Form_Unload();
     if (!f.gewählt_ || !f.bestätigt_) return false;
     element = f.gewählt_;
+    if (herkunft) *herkunft = f.gewähltHerkunft_;
     return true;
 }
 
@@ -173,6 +174,7 @@ void frmBauteilListe::lstProjekte_Click() {
 }
 
 void frmBauteilListe::ElementeAuflisten(const std::string& Pfad) {
+    quellePfad_ = quelleOffen_ ? Global::Projekt.Dateiname() : Pfad;
     if (quelleOffen_) {
         eigenes_.reset();
         quelle_ = &Global::Projekt;
@@ -268,6 +270,7 @@ void frmBauteilListe::BauteilAnzeigen(int n) {
                      ZahlSpalte(s.Lambda, 6, 3) + "\t" + ZahlSpalte(s.R, 6, 3) + "\t" + "  " + s.Ueberwachung + CRLF);
     }
     gewählt_ = k;
+    gewähltHerkunft_ = {quellePfad_, n};
 }
 
 void frmBauteilListe::FensterAnzeigen(int n) {
@@ -288,6 +291,7 @@ void frmBauteilListe::FensterAnzeigen(int n) {
     ZeileAnhängen(DS("Verglasung") + ":", f.Verglasung);
     ZeileAnhängen("   " + DS("U-Wert") + "  (" + DS("Ug") + "):", Anzeigezahl::Festkomma(f.Ug, 2));
     gewählt_ = k;
+    gewähltHerkunft_ = {quellePfad_, n};
 }
 
 void frmBauteilListe::WärmebrückeAnzeigen(int n) {
@@ -301,4 +305,5 @@ void frmBauteilListe::WärmebrückeAnzeigen(int n) {
     TextAnhängen(CRLF);
     ZeileAnhängen(DS("Beschreibung") + ":", w.Beschreibung);
     gewählt_ = k;
+    gewähltHerkunft_ = {quellePfad_, n};
 }

@@ -61,10 +61,17 @@ public:
     std::int32_t Left = 0, Top = 0;
     bool PositionGemerkt = false;
 
+    // Where a chosen item comes from: the file of its project ("" for the
+    // open project without a file) and its number there.
+    struct Herkunft {
+        std::string Datei;
+        int Nummer = 0;
+    };
     // Shows the chooser for kind art (0 components, 1 windows, 2 thermal
-    // bridges). True with the chosen record in element when the user
-    // confirmed with an item chosen; otherwise False and element unchanged.
-    static bool Aufruf(std::int16_t art, KollektionZeiger& element);
+    // bridges). True with the chosen record in element (and where it comes
+    // from in herkunft, when given) when the user confirmed with an item
+    // chosen; otherwise False and element unchanged.
+    static bool Aufruf(std::int16_t art, KollektionZeiger& element, Herkunft* herkunft = nullptr);
     // Shows the loaded window modally (the window code installs it; a test
     // may play the user here).
     static std::function<void(frmBauteilListe&)> Anzeigen;
@@ -102,6 +109,8 @@ private:
     std::vector<Projektdatei> projekte_;
     std::int16_t art_ = 0;
     KollektionZeiger gewählt_;
+    Herkunft gewähltHerkunft_;
+    std::string quellePfad_; // the file of the project listed
     bool bestätigt_ = false;
     bool quelleOffen_ = false;
     int letztePosition_ = -1;

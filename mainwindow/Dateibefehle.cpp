@@ -13,10 +13,9 @@
 // save at the same moment never both pass it.
 #include "mainwindow/frmZIRVO3801.h"
 
-#include "balance/Anzeigezahl.h"
 #include "balance/Klimastation_MB2028.h"
 #include "balance/basZIRVONorm.h"
-#include "components/Bauteile.h"
+#include "components/UAbweichungen.h"
 #include "components/frmBauteil.h"
 #include "dialogs/frmProjekt.h"
 #include "frame/dateien/Dateien.h"
@@ -26,7 +25,6 @@
 #include "frame/basZIRVO.h"
 #include "frame/basZIRVO3801.h"
 #include "frame/basZIRVODialogSprache.h"
-#include "frame/basZIRVO_Format.h"
 #include "frame/basZIRVO_HiRi.h"
 #include "project/ProjektGlobal.h"
 
@@ -145,39 +143,6 @@ void Fehlerbox(const std::string& text) {
                                   Plattform::Knöpfe::OK);
 }
 
-// Components of the opened project whose stored U is not the U their
-// layers give. Files saved by earlier versions hold such components (the U
-// stayed behind when a layer's material was typed by its short
-// designation); so does a U the engineer typed herself on purpose. The
-// stored U is what the proofs and printouts use, so nothing is changed
-// without her: she is told which components differ, by how much, and how
-// the editor recomputes them.
-void UAbweichungenMelden(const std::string& Pfad) {
-    constexpr int Höchstens = 12;
-    std::string liste;
-    int anzahl = 0;
-    for (int n : Elemente::Nummern(Global::Projekt, Elementart::Bauteil)) {
-        const std::optional<Bauteil> b = Bauteil::Lesen(Global::Projekt, n);
-        if (!b || !b->UWeichtAb()) continue;
-        if (++anzahl > Höchstens) continue;
-        const std::string bez = basZIRVO_Format::TextRechtsTrimmen(b->Bez);
-        liste += "    " + std::to_string(n) + (bez.empty() ? "" : " - " + bez) + ":  U " +
-                 Anzeigezahl::Festkomma(b->U, 2) + ", " +
-                 DSFormat("aus den Schichten @", Anzeigezahl::Festkomma(b->UAusSchichten().value_or(0), 2)) + CRLF;
-    }
-    if (anzahl == 0) return;
-    if (anzahl > Höchstens) liste += "    " + DSFormat("und @ weitere", std::to_string(anzahl - Höchstens)) + CRLF;
-    Plattform::meldungen().Zeigen(
-        DS("Datei") + ":  " + Pfad + CRLF + CRLF +
-            DS("Bei diesen Bauteilen stimmt der gespeicherte U-Wert nicht mit dem aus ihren Schichten "
-               "berechneten überein:") +
-            CRLF + CRLF + liste + CRLF +
-            DS("Die U-Werte wurden nicht geändert; Nachweise und Ausdrucke verwenden sie so. Ist ein U-Wert "
-               "nicht bewusst von Hand eingegeben, bitte das Bauteil im Bauteileditor prüfen: jede Änderung "
-               "einer Schicht berechnet den U-Wert aus den Schichten neu."),
-        basZIRVO3801::ProgrammTitel, Plattform::Symbol::Warnung, Plattform::Knöpfe::OK);
-}
-
 // The busy pointer while a file is read or written.
 class Sanduhr {
 public:
@@ -261,7 +226,7 @@ void frmZIRVO3801::mnuDateiÖffnen_Click() {
     const bool geöffnet = !pfad.empty() && !ProjektÖffnen(pfad);
     // Open always ends with the project data, also when no file was chosen.
     MenüsAktivieren();
-    if (geöffnet) UAbweichungenMelden(pfad);
+    if (geöffnet) UAbweichungenMelden(pfad, Global::Projekt);
     mnuProjektAngaben_Click();
 }
 
@@ -447,7 +412,7 @@ void frmZIRVO3801::ProjektÖffnenDatei(const std::string& Pfad) {
     }
     if (ProjektÖffnen(Pfad)) return;
     MenüsAktivieren();
-    UAbweichungenMelden(Pfad);
+    UAbweichungenMelden(Pfad, Global::Projekt);
     mnuProjektAngaben_Click();
 }
 

@@ -18,11 +18,15 @@
 #include <QSpacerItem>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTimer>
 
@@ -56,6 +60,37 @@ int TitelBreite(const QString& titel) {
     const int text = QFontMetrics(schrift).horizontalAdvance(titel);
     return text + text / 8 + TitelleisteRand;
 }
+
+namespace {
+
+// A text taller than half the screen (a notice that names many components)
+// scrolls inside the box, so that the box and its buttons stay on the
+// screen and every line can be read.
+void TextRollbar(QMessageBox& box) {
+    auto* text = box.findChild<QLabel*>("qt_msgbox_label");
+    auto* raster = qobject_cast<QGridLayout*>(box.layout());
+    const int i = raster && text ? raster->indexOf(text) : -1;
+    if (i < 0) return;
+    const QRect schirm = (box.screen() ? box.screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    // As wide as the box lays out a long text: at most half the screen, 500 pixels.
+    text->setWordWrap(false);
+    const int breite = std::min({text->sizeHint().width(), schirm.width() / 2, 500});
+    text->setWordWrap(true);
+    if (text->heightForWidth(breite) <= schirm.height() / 2) return;
+    int zeile = 0, spalte = 0, zeilen = 1, spalten = 1;
+    raster->getItemPosition(i, &zeile, &spalte, &zeilen, &spalten);
+    raster->removeWidget(text);
+    auto* rolle = new QScrollArea(&box);
+    rolle->setObjectName("qt_msgbox_rolle");
+    rolle->setFrameShape(QFrame::NoFrame);
+    rolle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rolle->setWidgetResizable(true);
+    rolle->setWidget(text);
+    rolle->setMinimumSize(breite + rolle->verticalScrollBar()->sizeHint().width(), schirm.height() / 2);
+    raster->addWidget(rolle, zeile, spalte, zeilen, spalten);
+}
+
+} // namespace
 
 std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, const std::string& titel,
                                              Plattform::Symbol symbol, Plattform::Knöpfe knöpfe,
@@ -93,6 +128,7 @@ std::unique_ptr<QMessageBox> Meldungsfenster(const std::string& text, const std:
         raster->addItem(new QSpacerItem(std::max(0, breite), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                         raster->rowCount(), 0, 1, raster->columnCount());
     }
+    TextRollbar(*box);
     return box;
 }
 

@@ -87,7 +87,7 @@ TEST_F(Editor, UWertAusDenSchichten) {
         {"Dämmung 20 cm", "0.13", "0.04", {{"x", "20", "", "0.04", "9"}}, "", "    0.19", ""},
         {"nur R", "0.13", "0.04", {{"x", "", "", "", "0.5"}}, "", "    1.50", "0.5"},
         {"leer: U bleibt", "", "", {{"x", "12", "", "", ""}}, "3.33", "3.33", ""},
-        {"nur Rse", "", "0.04", {}, "", "  25.00", ""},
+        {"nur Rse: U bleibt", "", "0.04", {}, "0.30", "0.30", ""},
         {"Lambda ohne Dicke", "0.13", "0.04", {{"x", "", "", "0.8", "2"}}, "", "    5.90", ""},
         {"U unter 1 ungerundet", "0.1", "0.1", {{"", "100", "", "0.2", ""}}, "", "    0.19", ""},
     };
@@ -114,15 +114,16 @@ TEST_F(Editor, UWertAusDenSchichten) {
     e.UWertBerechnen();
     EXPECT_EQ(e.txtBU.Text(), "    9.90"); // 1 / (0.1 + 0.16 / 160), to one decimal
 
-    // Leaving Rohdichte does not compute, leaving Dicke does.
+    // Leaving Rohdichte does not compute, leaving Dicke does: 1 / (0.13 + 0.12/0.5) = 2.7.
     e.SeiteLeeren();
     e.txtBAi.setText("0.13");
+    e.txtBtLa[0].setText("0.5");
     Tippen(e, e.txtBtRo[0], "1800,4");
     EXPECT_EQ(e.txtBtRo[0].Text(), "  1800");
     EXPECT_EQ(e.txtBU.Text(), "");
     Tippen(e, e.txtBtDi[0], "12");
     EXPECT_EQ(e.txtBtDi[0].Text(), "  12.00");
-    EXPECT_EQ(e.txtBU.Text(), "    7.70");
+    EXPECT_EQ(e.txtBU.Text(), "    2.70");
 }
 
 // Insert and delete of layer rows, the grid keys, and the material pick.
@@ -219,7 +220,7 @@ TEST_F(Editor, KopierenLöschenUndWechsel) {
     anderes.PSetStr("P-7", "Id");
     anderes.PSetStr("Altbau", "Bez");
     for (int n : {12, 3, 1})
-        Bauteil{"Wand " + std::to_string(n), "", 0.2 * n, 0, 0.13, 0.04, {{"Putz", 2, 0, 0.7, 0, ""}}, ""}.Speichern(
+        Bauteil{"Wand " + std::to_string(n), "", 5.0, 0, 0.13, 0.04, {{"Putz", 2, 0, 0.7, 0, ""}}, ""}.Speichern(
             anderes, n);
     const std::string datei = ordner.Datei("Altbau.zirvo9");
     ASSERT_EQ(anderes.ProjektSpeichern(datei), 0);

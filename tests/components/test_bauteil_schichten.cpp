@@ -3,17 +3,22 @@
 // cell left by any key, or the item stored, printed or saved at once; a
 // material picked from the list; a material with R alone over one with
 // Lambda; thickness, Lambda and R typed; a row deleted) leaves the same U on
-// screen, in the project and on the sheet printed. A project opened with
-// components whose U the layers do not give is pointed out and left as it
-// is. The open editor offers and fills the materials as the material window
-// stored them.
+// screen, in the project and on the sheet printed. Where no layer has a
+// Lambda or an R there is no U of the layers, and a typed U stays. A project
+// opened, or a component copied in, with components whose U the layers do
+// not give is pointed out and left as it is. The open editor offers and
+// fills the materials as the material window stored them.
 #include "components/Baustoff.h"
 #include "components/Bauteile.h"
 #include "components/frmBaustoff.h"
 #include "components/frmBauteil.h"
+#include "components/frmBauteilListe.h"
+#include "balance/Anzeigezahl.h"
+#include "frame/basVB6NumCvt.h"
 #include "frame/Initialisierung.h"
 #include "frame/basZIRVO.h"
 #include "tests/components/Komponentenhilfe.h"
+#include "tests/support/Goldenprojekt.h"
 #include "tests/support/Testdrucker.h"
 #include "tests/support/Zonenprojekt.h"
 
@@ -206,7 +211,7 @@ TEST_F(Schichten, UFolgtJederÄnderungDerSchichten) {
              e.mnuBearbZeileLöschen_Click();
          },
          "    1.70", 1.7, "", &Kellerwand, 2, nullptr},
-        // A U typed over the layers stays until a layer changes.
+        // A U typed over layers that give one yields to them at the next recompute.
         {"U von Hand, dann Zeile einfügen",
          [&] {
              Tippen(e, e.txtBU, "0.30");
@@ -237,23 +242,108 @@ TEST_F(Schichten, UFolgtJederÄnderungDerSchichten) {
     }
 }
 
+// Leaving a cell that recomputes, unchanged, gives the layers' U where a
+// layer has a Lambda or an R, and keeps the U as it stands where none has,
+// whatever the surface resistances: every component of the test projects is
+// of that kind ("Dach Holz", U 0.15 typed beside Rsi 0.13 and Rse 0.04,
+// became 1 / (0.13 + 0.04) = 5.90 when Rsi was passed through).
+TEST_F(Schichten, UNurAusSchichtenMitLambdaOderR) {
+    struct Fall {
+        std::string name;
+        Bauteil b;
+        std::string u; // txtBU after each cell; "" = as loaded
+    };
+    std::vector<Fall> fälle;
+    for (const auto& d : std::filesystem::directory_iterator(Testhilfe::Projektordner())) {
+        if (d.path().extension() != ".zirvo9") continue;
+        Projekt p;
+        ASSERT_EQ(p.ProjektEinlesen(d.path().string()), 0) << d.path();
+        for (int n : Elemente::Nummern(p, Elementart::Bauteil)) {
+            const Bauteil b = *Bauteil::Lesen(p, n);
+            if (b.UAusSchichten()) continue; // the cases below hold those
+            fälle.push_back({d.path().filename().string() + " B-" + std::to_string(n), b, ""});
+        }
+    }
+    ASSERT_GE(fälle.size(), 8u);
+    auto schichten = [](int anzahl, const Schicht& s) { return std::vector<Schicht>(std::size_t(anzahl), s); };
+    Bauteil lang{"17 Schichten", "", 0.50, 0, 0.13, 0.04, schichten(17, {"Holz", 1, 0, 0, 0, ""}), ""};
+    lang.Schichten[15] = {"Mineralwolle", 10, 0, 0.04, 0, ""};
+    Bauteil vonHand = Kellerwand;
+    vonHand.U = 0.30;
+    fälle.insert(fälle.end(),
+                 {{"nur Rse", {"Dach", "", 0.30, 0, 0, 0.04, {}, ""}, "    0.30"},
+                  {"Schichten ohne Lambda und R", {"Paneel", "", 0.80, 0, 0.13, 0.04, {{"Paneel", 8, 0, 0, 0, ""}}, ""},
+                   "    0.80"},
+                  {"17 Schichten ohne Lambda und R",
+                   {"Holz", "", 0.40, 0, 0, 0, schichten(17, {"Holz", 1, 0, 0, 0, ""}), ""},
+                   "    0.40"},
+                  // Layer 16, beyond the grid: 1 / (0.13 + 0.10/0.04 + 0.04) = 0.37
+                  {"17 Schichten, die 16. mit Lambda", lang, "    0.37"},
+                  // A U typed over layers that give one: 1 / 4.0172 = 0.25
+                  {"U von Hand über Schichten", vonHand, "    0.25"},
+                  // As the fields show it: 1 / (0.13 + 0.05/0.025 + 0.04) = 0.46
+                  // (all decimals: 1 / (0.125 + 0.05004/0.0254 + 0.0449) = 0.47)
+                  {"mehr Stellen als die Felder",
+                   {"Fremd", "", 0.47, 0, 0.125, 0.0449, {{"Mineralwolle", 5.004, 0, 0.0254, 0, ""}}, ""},
+                   "    0.46"}});
+
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Öffnen(f.b, 0, nullptr);
+        const std::string u = f.u.empty() ? e.txtBU.Text() : f.u;
+        ASSERT_FALSE(u.empty());
+        // Every cell whose format recomputes, entered and left as it is.
+        std::vector<TextBox*> zellen = {&e.txtBAi, &e.txtBAa};
+        for (int s = 0; s < 6; ++s) {
+            bool zahl = false, berechnen = false;
+            std::int16_t stellen = 0, dezimalen = 0;
+            e.p_ETF(e.Schichtspalte(s)[0].Name, zahl, berechnen, stellen, dezimalen);
+            for (int r = 0; berechnen && r < frmBauteil::Schichtzeilen; ++r) zellen.push_back(&e.Schichtspalte(s)[r]);
+        }
+        ASSERT_EQ(zellen.size(), 2u + 3u * frmBauteil::Schichtzeilen);
+        std::vector<std::string> anders; // cell left: U shown
+        for (TextBox* zelle : zellen) {
+            e.Feld_GotFocus(*zelle);
+            e.Feld_LostFocus(*zelle);
+            if (e.txtBU.Text() != u)
+                anders.push_back(zelle->Name + "(" + std::to_string(zelle->Index) + "): " + e.txtBU.Text());
+        }
+        EXPECT_EQ(anders, std::vector<std::string>{});
+        e.Form_Deactivate();
+        EXPECT_EQ(Bauteil::Lesen(z.P, 2)->U, ZahlLesen(u));
+    }
+}
+
 // A project whose components' U the layers do not give (saved by an older
-// version, or typed on purpose) is opened as it is, and the engineer is told
-// which components differ; one whose components agree opens without a word.
+// version or another program, or typed on purpose) is opened as it is, and
+// the engineer is told which components differ, every one of them, each
+// with the U the editor gives it; one whose components agree opens without
+// a word.
 TEST_F(Schichten, AbweichendeUWerteBeimÖffnenGenannt) {
-    Bauteil veraltet = Kellerwand;
-    veraltet.Bez = "Wand gegen Keller, neu";
-    veraltet.Schichten[2] = {"Porenbeton 400", 12, 400, 0.13, 0, ""};
-    Bauteil sparren{"Dach Sparren", "", 0.30, 0, 0.1, 0.04, {{"Mineralwolle 035", 20, 0, 0.035, 0, ""}}, ""};
     Projekt p;
     p.ProjektNeu();
     p.PSetStr("H-1", "Id");
-    veraltet.Speichern(p, 1);
-    Kellerwand.Speichern(p, 2);
-    Paneel.Speichern(p, 3);
-    // A U typed beside the surface resistances, without layers: nothing to compare.
-    Bauteil{"Flachdach", "", 0.15, 0, 0.13, 0.04, {}, ""}.Speichern(p, 5);
-    sparren.Speichern(p, 7);
+    std::string liste;
+    // 1 to 14: Kellerwand's layers, 1 / 4.0172 = 0.25, each with a U of its own.
+    for (int n = 1; n <= 14; ++n) {
+        Bauteil b = Kellerwand;
+        b.Bez = "Wand " + std::to_string(n);
+        b.U = 0.30 + 0.01 * n;
+        b.Speichern(p, n);
+        liste += "    " + std::to_string(n) + " - Wand " + std::to_string(n) + ":  U " +
+                 Anzeigezahl::Festkomma(b.U, 2) + ", aus den Schichten 0.25\r\n";
+    }
+    // Agrees: Kellerwand itself; typed without layers that give a U.
+    Kellerwand.Speichern(p, 20);
+    Paneel.Speichern(p, 21);
+    Bauteil{"Flachdach", "", 0.15, 0, 0.13, 0.04, {}, ""}.Speichern(p, 22);
+    // 1 / (0.1 + 0.20/0.035 + 0.04) = 0.17
+    Bauteil{"Dach Sparren", "", 0.30, 0, 0.1, 0.04, {{"Mineralwolle 035", 20, 0, 0.035, 0, ""}}, ""}.Speichern(p, 30);
+    liste += "    30 - Dach Sparren:  U 0.30, aus den Schichten 0.17\r\n";
+    // More decimals than the editor's fields: the value the editor gives
+    // (UNurAusSchichtenMitLambdaOderR), 0.46; all decimals would give 0.47.
+    Bauteil{"Fremd", "", 0.47, 0, 0.125, 0.0449, {{"Mineralwolle", 5.004, 0, 0.0254, 0, ""}}, ""}.Speichern(p, 31);
+    liste += "    31 - Fremd:  U 0.47, aus den Schichten 0.46\r\n";
     const std::string datei = ordner.Datei("Alt.zirvo9");
     ASSERT_EQ(p.ProjektSpeichern(datei), 0);
 
@@ -261,23 +351,94 @@ TEST_F(Schichten, AbweichendeUWerteBeimÖffnenGenannt) {
     ASSERT_EQ(z.umgebung.meldungen.Gezeigt.size(), 1u);
     const auto& m = z.umgebung.meldungen.Nr(0);
     EXPECT_EQ(m.Symbol, Plattform::Symbol::Warnung);
-    // 1 / (0.1 + 0.20/0.035 + 0.04) = 0.17
     EXPECT_EQ(m.Text, "Datei:  " + datei +
                           "\r\n\r\nBei diesen Bauteilen stimmt der gespeicherte U-Wert nicht mit dem aus ihren "
-                          "Schichten berechneten überein:\r\n\r\n"
-                          "    1 - Wand gegen Keller, neu:  U 0.25, aus den Schichten 0.66\r\n"
-                          "    7 - Dach Sparren:  U 0.30, aus den Schichten 0.17\r\n\r\n"
-                          "Die U-Werte wurden nicht geändert; Nachweise und Ausdrucke verwenden sie so. Ist ein "
-                          "U-Wert nicht bewusst von Hand eingegeben, bitte das Bauteil im Bauteileditor prüfen: "
-                          "jede Änderung einer Schicht berechnet den U-Wert aus den Schichten neu.");
-    EXPECT_EQ(Bauteil::Lesen(z.P, 1)->U, 0.25);
-    EXPECT_EQ(Bauteil::Lesen(z.P, 7)->U, 0.30);
+                          "Schichten berechneten überein:\r\n\r\n" +
+                          liste +
+                          "\r\nDie U-Werte wurden nicht geändert; Nachweise und Ausdrucke verwenden sie so. Ist ein "
+                          "U-Wert nicht bewusst von Hand eingegeben, bitte das Bauteil im Bauteileditor prüfen. Dort "
+                          "wird der U-Wert aus den Schichten neu berechnet, sobald eines der Felder Rsi, Rse, Dicke, "
+                          "Lambda oder R verlassen wird (auch ohne Änderung), ein Baustoff in eine Zeile kommt oder "
+                          "eine Zeile eingefügt oder gelöscht wird; ein von Hand eingegebener U-Wert wird dabei "
+                          "ersetzt.");
+    EXPECT_EQ(Bauteil::Lesen(z.P, 1)->U, 0.31);
+    EXPECT_EQ(Bauteil::Lesen(z.P, 31)->U, 0.47);
 
-    Elemente::Entfernen(p, Elementart::Bauteil, 1);
-    Elemente::Entfernen(p, Elementart::Bauteil, 7);
+    for (int n : Elemente::Nummern(p, Elementart::Bauteil))
+        if (n < 20 || n > 22) Elemente::Entfernen(p, Elementart::Bauteil, n);
     ASSERT_EQ(p.ProjektSpeichern(datei), 0);
     z.F.ProjektÖffnenDatei(datei);
     EXPECT_EQ(z.umgebung.meldungen.Gezeigt.size(), 1u);
+}
+
+// A component copied in through Bauteil > Kopieren (or "...") from a file
+// of an earlier version is checked as an opened project's are, and the
+// engineer is told at once, in the words of the notice on opening; nothing
+// is said for a component that agrees, or when the copy is called off.
+TEST_F(Schichten, KopiertesBauteilGeprüft) {
+    Projekt alt;
+    alt.ProjektNeu();
+    alt.PSetStr("A-1", "Id");
+    alt.PSetStr("Altbau", "Bez");
+    // 1 / (0.13 + 0.06/0.035 + 0.04) = 0.53
+    Bauteil{"Wand 2", "", 0.50, 0, 0.13, 0.04, {{"Mineralwolle 035", 6, 0, 0.035, 0, ""}}, ""}.Speichern(alt, 2);
+    Kellerwand.Speichern(alt, 3);
+    const std::string datei = ordner.Datei("Altbau.zirvo9");
+    ASSERT_EQ(alt.ProjektSpeichern(datei), 0);
+
+    const std::string frage = "Soll das angezeigte Bauteil wirklich überschrieben werden?";
+    struct Fall {
+        const char* name;
+        int nummer;
+        Bauteil angezeigt;
+        std::vector<Plattform::Antwort> antworten; // to the overwrite question
+        std::vector<std::string> texte;            // the boxes shown; "*" the notice on opening
+        const char* u;                             // shown after the copy
+    };
+    const Fall fälle[] = {
+        {"Wand 2", 2, Bauteil{}, {}, {"*"}, "    0.50"},
+        {"Wand 2 über ein Bauteil", 2, Kellerwand, {Plattform::Antwort::Ja}, {frage, "*"}, "    0.50"},
+        {"abgebrochen", 2, Kellerwand, {Plattform::Antwort::Nein}, {frage}, "    0.25"},
+        {"stimmt", 3, Bauteil{}, {}, {}, "    0.25"},
+    };
+    std::vector<std::vector<std::string>> gezeigt;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Öffnen(f.angezeigt, 0, nullptr);
+        z.umgebung.dateidialoge.Antworten = {datei};
+        frmBauteilListe::Anzeigen = [&](frmBauteilListe& c) {
+            c.optProjAktuell_Click(1);
+            c.cmdProjHinzufügen_Click();
+            c.lstProjekte.setListIndex(c.lstProjekte.ListCount() - 1);
+            c.lstProjekte_Click();
+            const auto& nr = c.lstBauteileItemData;
+            const auto i = std::find(nr.begin(), nr.end(), f.nummer);
+            ASSERT_NE(i, nr.end());
+            c.lstBauteile.setListIndex(static_cast<int>(i - nr.begin()));
+            c.lstBauteile_Click();
+            c.cmdAuswahl_Click();
+        };
+        z.umgebung.meldungen.Antworten.assign(f.antworten.begin(), f.antworten.end());
+        z.umgebung.meldungen.Gezeigt.clear();
+        e.mnuBauteilKopieren_Click();
+        frmBauteilListe::Anzeigen = nullptr;
+        gezeigt.emplace_back();
+        for (const auto& m : z.umgebung.meldungen.Gezeigt) gezeigt.back().push_back(m.Text);
+        EXPECT_EQ(e.txtBU.Text(), f.u);
+    }
+
+    // The words of the notice when the file is opened.
+    z.umgebung.meldungen.Gezeigt.clear();
+    z.F.ProjektÖffnenDatei(datei);
+    ASSERT_EQ(z.umgebung.meldungen.Gezeigt.size(), 1u);
+    const std::string beimÖffnen = z.umgebung.meldungen.Nr(0).Text;
+    EXPECT_NE(beimÖffnen.find("    2 - Wand 2:  U 0.50, aus den Schichten 0.53\r\n"), std::string::npos);
+    for (std::size_t i = 0; i < std::size(fälle); ++i) {
+        std::vector<std::string> erwartet = fälle[i].texte;
+        for (std::string& t : erwartet)
+            if (t == "*") t = beimÖffnen;
+        EXPECT_EQ(gezeigt[i], erwartet) << fälle[i].name;
+    }
 }
 
 // With the editor open, the material window corrects a Lambda, renames one

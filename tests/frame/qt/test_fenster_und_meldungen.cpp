@@ -1,5 +1,5 @@
 // What every window of the program shows in its frame: the program's icon,
-// and in a message box the whole title.
+// and in a message box the whole title and the whole text.
 #include "balance/frmLueftung.h"
 #include "balance/qt/frmLueftungAnsicht.h"
 #include "frame/Plattform.h"
@@ -23,6 +23,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -125,4 +127,27 @@ TEST(Meldungsfenster, SoBreitWieDerTitel) {
     EXPECT_EQ(frage->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_TRUE(frage->defaultButton() == frage->button(QMessageBox::No));
     EXPECT_EQ(frage->icon(), QMessageBox::Question);
+}
+
+// A text taller than the screen (a notice that names 99 components) scrolls
+// inside the box: the box and its button stay on the screen, every line is
+// in it; a short text does not scroll.
+TEST(Meldungsfenster, LangerTextRollt) {
+    std::string text = "Bei diesen Bauteilen:\r\n\r\n";
+    for (int n = 1; n <= 99; ++n)
+        text += "    " + std::to_string(n) + " - Wand " + std::to_string(n) + ":  U 0.30, aus den Schichten 0.25\r\n";
+    for (const std::string& t : {text, std::string("Fehlende EBF")}) {
+        auto box = QtPlattform::Meldungsfenster(t, "T", Plattform::Symbol::Warnung, Plattform::Knöpfe::OK,
+                                                Plattform::Antwort::OK);
+        box->show();
+        QApplication::processEvents();
+        EXPECT_EQ(box->text(), QString::fromStdString(t));
+        EXPECT_LE(box->frameGeometry().height(), box->screen()->availableGeometry().height());
+        auto* rolle = box->findChild<QScrollArea*>();
+        EXPECT_EQ(rolle != nullptr, t == text);
+        if (rolle) {
+            EXPECT_GT(rolle->verticalScrollBar()->maximum(), 0);
+        }
+        box->close();
+    }
 }
