@@ -33,11 +33,14 @@
 //    waited for only where a user who may write the file may hold it
 //    (Sperrinhaber.cpp, HalterDürfenSchreiben), and only such users can
 //    open a lock file the program makes (Sperrdatei.cpp).
-// 8. No one gets access to a file that he did not have: rights are set
-//    only on a file just made, before anyone else can open it (a temporary
-//    file, a copy or a lock file made under a name of its own, this
-//    user's alone), and never on a file the program did not make
-//    (Dateien.cpp, Dateikopie.cpp, Sperrdatei.cpp).
+// 8. No one gets access to a file that he did not have, not even for a
+//    moment: rights are set only on a file just made, before anyone else
+//    can open it (a temporary file, a copy or a lock file made without a
+//    name and named once its rights are final, or, where the file system
+//    cannot, made under a name of its own for this user alone and given
+//    its access-control list before any permission bit is widened:
+//    Dateien.cpp, NeueDatei and RechteSetzen), and never on a file the
+//    program did not make (Dateien.cpp, Dateikopie.cpp, Sperrdatei.cpp).
 //
 // Reading and writing whole files. A write never truncates the old file
 // first: it goes to a temporary file beside the target, is flushed to disk
