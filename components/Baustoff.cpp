@@ -10,6 +10,7 @@
 #include "frame/basZIRVODialogSprache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fcntl.h>
 #include <filesystem>
@@ -459,9 +460,22 @@ bool Baustoff::DBOpen(const std::string& Pfad) {
     const std::string ziel = Dateien::LinkZiel(Pfad);
     sperrpfad_ = Pfad.empty() ? std::string() : ziel.substr(0, ziel.size() - 1) + "$";
     if (Pfad.empty() || DateienPrüfen()) return false;
+    return Einlesen(false);
+}
+
+bool Baustoff::NeuLesen() {
+    if (!offen_) return false;
+    if (!Veraltet()) return true;
+    if (Einlesen(true)) return true;
+    DBClose();
+    return false;
+}
+
+bool Baustoff::Einlesen(bool erneut) {
     ResteEntfernen();
     std::vector<std::string> zeilen;
     std::string fehler, fremderKopf, ohneSperre, kopiehinweis;
+    std::optional<Dateistand> stand;
     {
         Sperre sperre(sperrpfad_, false, pfad_);
         if (!sperre.Gehalten()) {
@@ -475,16 +489,21 @@ bool Baustoff::DBOpen(const std::string& Pfad) {
             // copy of the old content, so a read never sees half of one.
             ohneSperre = SperrText(sperre);
         }
+        // Looked at before it is read: a write in between makes it read
+        // again at the next look, never the other way round.
+        stand = Stand(pfad_);
         const bool gelesen = DateiLesen(zeilen, fehler, &fremderKopf, &kopiehinweis);
         // What lies beside the file under the name of a copy and was left alone.
-        if (!kopiehinweis.empty()) Melden(kopiehinweis, Plattform::Symbol::Warnung);
+        if (!kopiehinweis.empty() && !(erneut && kopiehinweis == kopiehinweis_))
+            Melden(kopiehinweis, Plattform::Symbol::Warnung);
+        kopiehinweis_ = kopiehinweis;
         if (!gelesen) {
             Melden(fehler);
             return false;
         }
     }
     IdsGesehen(zeilen);
-    Übernehmen(std::move(zeilen));
+    Übernehmen(std::move(zeilen), stand);
     offen_ = true;
     // Another version's file, or one whose mode protects it (from root as
     // well, whom the system lets replace it), is never rewritten; nor is one
@@ -496,20 +515,43 @@ bool Baustoff::DBOpen(const std::string& Pfad) {
     } else if (Dateien::Schreibgeschützt(pfad_)) {
         grund = DS("Die Datei ist schreibgeschützt.");
         nurLesenGrund_ = DS("Die Baustoff-Datenbank ist schreibgeschützt und nur zum Lesen geöffnet.");
-    } else if (!OrdnerBeschreibbar(Ordner(ziel))) {
-        grund = DSFormat("Der Ordner \"@\" ist schreibgeschützt.", Ordner(ziel));
+    } else if (const std::string ordner = Ordner(sperrpfad_); !OrdnerBeschreibbar(ordner)) {
+        // The folder of the file written, where its lock lies.
+        grund = DSFormat("Der Ordner \"@\" ist schreibgeschützt.", ordner);
         nurLesenGrund_ = DS("Der Ordner der Baustoff-Datenbank ist schreibgeschützt; sie ist nur zum Lesen geöffnet.");
     } else if (!ohneSperre.empty()) {
         grund = ohneSperre;
         nurLesenGrund_ = ohneSperre;
     }
     nurLesen_ = !grund.empty();
-    if (nurLesen_) Melden(grund + CRLF + NurLesenSatz(), Plattform::Symbol::Warnung);
+    if (nurLesen_ && !(erneut && grund == gesagterGrund_))
+        Melden(grund + CRLF + NurLesenSatz(), Plattform::Symbol::Warnung);
+    gesagterGrund_ = grund;
     return true;
 }
 
-void Baustoff::Übernehmen(std::vector<std::string> zeilen) {
+std::optional<Baustoff::Dateistand> Baustoff::Stand(const std::string& pfad) {
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) != 0) return std::nullopt;
+    auto ns = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; };
+    // A file system stamps its times by a coarse clock (a few milliseconds,
+    // seconds on some network drives): a file changed that shortly before
+    // it was looked at may change again under the same times and size (a
+    // write into the file itself keeps its inode), so that stand tells
+    // nothing.
+    const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
+    if (std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt).count() - ns(st.st_ctim) <
+        Zeitunschärfe.count())
+        return std::nullopt;
+    return Dateistand{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                      static_cast<std::int64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+bool Baustoff::Veraltet() const { return offen_ && (!stand_ || Stand(pfad_) != stand_); }
+
+void Baustoff::Übernehmen(std::vector<std::string> zeilen, std::optional<Dateistand> stand) {
     zeilen_ = std::move(zeilen);
+    stand_ = stand;
     Sortieren();
 }
 
@@ -529,6 +571,7 @@ void Baustoff::ResteEntfernen() const {
 
 void Baustoff::DBClose() {
     zeilen_.clear();
+    stand_.reset();
     offen_ = false;
     nurLesen_ = false;
 }
@@ -580,8 +623,9 @@ void Baustoff::NewRecord() {
 
 // --- save and delete ---
 
-std::string Baustoff::ZumÄndernLesen(std::vector<std::string>& zeilen) {
+std::string Baustoff::ZumÄndernLesen(std::vector<std::string>& zeilen, std::optional<Dateistand>& stand) {
     std::string fehler, fremderKopf;
+    stand = Stand(pfad_);
     if (!DateiLesen(zeilen, fehler, &fremderKopf)) return fehler;
     // Another program has meanwhile written a version this one does not know.
     if (!fremderKopf.empty()) return FremdeVersion(fremderKopf);
@@ -617,7 +661,8 @@ std::int64_t Baustoff::Save() {
     Sperre sperre(sperrpfad_, true, pfad_);
     if (!sperre.Gehalten()) return fehlgeschlagen(SperrText(sperre));
     std::vector<std::string> zeilen;
-    std::string fehler = ZumÄndernLesen(zeilen);
+    std::optional<Dateistand> stand;
+    std::string fehler = ZumÄndernLesen(zeilen, stand);
     if (!fehler.empty()) return fehlgeschlagen(fehler);
 
     std::size_t gefunden = zeilen.size();
@@ -630,7 +675,7 @@ std::int64_t Baustoff::Save() {
                        DS("Die Eingaben bleiben erhalten: Speichern legt sie als neuen Baustoff an."),
                    Plattform::Symbol::Warnung);
             überholt_ = true;
-            Übernehmen(std::move(zeilen));
+            Übernehmen(std::move(zeilen), stand);
             aktuell_ = MitNummer(bisher, 0);
             gelesen_.clear();
             hatAktuell_ = true;
@@ -647,10 +692,10 @@ std::int64_t Baustoff::Save() {
     for (int n = 1; n <= 8; ++n) FeldSchreiben(n, werte[n - 1]);
     zeilen[gefunden] = aktuell_;
     if (!DateiSchreiben(zeilen, fehler)) return fehlgeschlagen(fehler);
-    ++schreibstand_;
 
     IdsGesehen(zeilen);
-    Übernehmen(std::move(zeilen));
+    // Still under the lock: the file is the one just written.
+    Übernehmen(std::move(zeilen), Stand(pfad_));
     return id;
 }
 
@@ -665,21 +710,21 @@ std::int32_t Baustoff::Delete() {
     Sperre sperre(sperrpfad_, true, pfad_);
     if (!sperre.Gehalten()) return fehlgeschlagen(SperrText(sperre));
     std::vector<std::string> zeilen;
-    std::string fehler = ZumÄndernLesen(zeilen);
+    std::optional<Dateistand> stand;
+    std::string fehler = ZumÄndernLesen(zeilen, stand);
     if (!fehler.empty()) return fehlgeschlagen(fehler);
     const std::size_t i = GeleseneZeile(zeilen);
     if (i == zeilen.size()) {
         // The record shown is no longer there as it was shown: nothing is
         // deleted, and the memory shows the file as it is now.
         überholt_ = true;
-        Übernehmen(std::move(zeilen));
+        Übernehmen(std::move(zeilen), stand);
         return fehlgeschlagen(ÜberholtText(), Plattform::Symbol::Warnung);
     }
     // The last line takes the place of the deleted one.
     if (i + 1 != zeilen.size()) zeilen[i] = std::move(zeilen.back());
     zeilen.pop_back();
     if (!DateiSchreiben(zeilen, fehler)) return fehlgeschlagen(fehler);
-    ++schreibstand_;
-    Übernehmen(std::move(zeilen));
+    Übernehmen(std::move(zeilen), Stand(pfad_));
     return 0;
 }

@@ -40,12 +40,15 @@
 //
 // One global object serves the material window and the printed material
 // list; the component editor opens an object of its own, and reads the file
-// again once a save or delete of this program has changed it.
+// again where it has changed since (Veraltet, NeuLesen): a save of this
+// program or of another copy on the same folder.
 #pragma once
 
 #include "frame/Plattform.h"
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,10 +120,22 @@ public:
     // The last Save or Delete was refused because another copy had changed
     // or deleted the record meanwhile.
     bool Überholt() const { return überholt_; }
-    // Counts the saves and deletes that any object of this program has
-    // written; an object that reads for display (the component editor's)
-    // reads again when it has changed since it read.
-    static std::uint64_t Schreibstand() { return schreibstand_; }
+    // An open object whose file is no longer the one it last read or wrote:
+    // another size, modification or change time, or another file under its
+    // name (another copy's save renames a new file over it), or a file that
+    // cannot be looked at. A file written so shortly before it was read that
+    // a later write could bear the same times counts as changed as well.
+    bool Veraltet() const;
+    // Reads the file of an open object again, as it stands now, when it is
+    // Veraltet(): the records in memory become the file's. The notices of
+    // DBOpen (read only, what lies beside the file) are not repeated as long
+    // as they stay the same. False when it cannot be read (another copy
+    // holds the lock, the file is gone ...), after a message: the object is
+    // then closed, so that no record it read before is found any more.
+    bool NeuLesen();
+    // How long after a write a file's times cannot tell a later write apart
+    // (tests that need the times to decide set it to 0).
+    static inline std::chrono::nanoseconds Zeitunschärfe = std::chrono::seconds(2);
 
     std::int32_t Count() const { return static_cast<std::int32_t>(zeilen_.size()); }
     std::int64_t IndexNr() const;
@@ -162,9 +177,22 @@ private:
     bool überholt_ = false;
     std::int64_t gesehen_ = 0; // the highest id read or given from this file
     std::size_t position_ = 0;
-    static inline std::uint64_t schreibstand_ = 0;
+    // The file as this object last read or wrote it (none: not to be trusted).
+    struct Dateistand {
+        std::uint64_t Gerät = 0, Knoten = 0;
+        std::int64_t Grösse = 0;
+        std::int64_t Geändert = 0, Status = 0; // modification and change time, ns
+        bool operator==(const Dateistand&) const = default;
+    };
+    std::optional<Dateistand> stand_;
+    // The notices the last read gave (not repeated by NeuLesen).
+    std::string kopiehinweis_, gesagterGrund_;
 
     bool DateienPrüfen();
+    // Reads the file under the lock into memory (DBOpen and NeuLesen); erneut:
+    // notices given at the last read are not given again.
+    bool Einlesen(bool erneut);
+    static std::optional<Dateistand> Stand(const std::string& pfad);
     void ResteEntfernen() const;
     bool VorlageKopieren();
     // The record lines of the file, or false (with the reason for a message).
@@ -174,15 +202,16 @@ private:
     bool DateiLesen(std::vector<std::string>& zeilen, std::string& fehler, std::string* fremderKopf,
                     std::string* hinweis = nullptr) const;
     bool DateiSchreiben(const std::vector<std::string>& zeilen, std::string& fehler) const;
-    // Under the lock: the file as it stands now, to be changed; "" or the
-    // reason it cannot be.
-    std::string ZumÄndernLesen(std::vector<std::string>& zeilen);
+    // Under the lock: the file as it stands now, to be changed, and its
+    // stand; "" or the reason it cannot be.
+    std::string ZumÄndernLesen(std::vector<std::string>& zeilen, std::optional<Dateistand>& stand);
     // The place of the current record's line in zeilen, when it is still
     // the line this object read; zeilen.size() when another copy changed or
     // deleted it, or gave its id to another record.
     std::size_t GeleseneZeile(const std::vector<std::string>& zeilen) const;
-    // The lines as they stand in the file become the records in memory.
-    void Übernehmen(std::vector<std::string> zeilen);
+    // The lines as they stand in the file become the records in memory;
+    // stand: the file they were read from or written to.
+    void Übernehmen(std::vector<std::string> zeilen, std::optional<Dateistand> stand);
     void IdsGesehen(const std::vector<std::string>& zeilen);
     void Sortieren();
     std::string FeldLesen(int n) const;

@@ -20,10 +20,10 @@
 // layers that give one is replaced at the next of these. Where no layer has
 // a Lambda or an R the layers give no U, and a typed U stays as it stands,
 // whatever the surface resistances.
-// Layers are filled from the material database (the
-// editor's own Baustoff object, read again once the material window has
-// saved or deleted a material) by a pop-up list, by category, or by typing
-// a short designation.
+// Layers are filled from the material database (the editor's own Baustoff
+// object, read again before a material is offered or filled where the file
+// has changed since: a save of the material window or of another program
+// copy) by a pop-up list, by category, or by typing a short designation.
 #pragma once
 
 #include "balance/Feldformat.h"
@@ -216,7 +216,7 @@ public:
     // Row of the "Baustoff" cell that last had the focus (-1: none).
     int Materialzeile = -1;
     // Opens the database and reads the materials when they are not loaded,
-    // or when a material was saved or deleted since they were read.
+    // or reads them again when the file has changed since they were read.
     void BaustoffeLaden();
     void BaustofflisteFüllen();
     void ListenknopfZeigen(int zeile);
@@ -240,7 +240,6 @@ private:
     bool geladen_ = false;
     bool aktiviert_ = false;
     Baustoff baustoff_;
-    std::uint64_t gelesenerStand_ = 0; // Baustoff::Schreibstand when the materials were read
     Spaltenliste feldformate_;
     std::vector<Schicht> weitereSchichten_;
 

@@ -1,28 +1,40 @@
 // The material pick of the component editor: the pop-up list of materials
 // beside the layer grid, its category menu, and the short designations
 // typed into a "Baustoff" cell. It reads the editor's own database object,
-// opened each time the window loads and read again once the material window
-// has saved or deleted a material.
+// opened each time the window loads and read again, before a material is
+// offered or filled, where the file has changed since.
 #include "components/frmBauteil.h"
 
 #include "frame/Initialisierung.h"
 #include "frame/Windows1252.h"
 #include "frame/basZIRVO_Format.h"
 
+namespace {
+
+// A material's entry in the list.
+std::string Listeneintrag(const std::string& bez, const std::string& kbez) {
+    return kbez.empty() ? bez : bez + "  [" + kbez + "]";
+}
+
+} // namespace
+
 void frmBauteil::BaustoffeLaden() {
-    // A material saved or deleted since the editor read the database (in
-    // the material window, while the editor stays open): the editor reads
-    // it again, so that it offers and fills what was stored.
-    const bool neuLesen = BaustoffStatus == 1 && gelesenerStand_ != Baustoff::Schreibstand();
-    if (neuLesen) {
-        baustoff_.DBClose();
-        BaustoffStatus = 0;
-    }
-    if (BaustoffStatus != 0) return;
-    gelesenerStand_ = Baustoff::Schreibstand();
+    // Materials saved or deleted since the editor read the database, in the
+    // material window or by another program copy on the same (shared)
+    // folder, while the editor stays open: where the file has changed, the
+    // editor reads it again, so that it offers and fills what the file
+    // holds now.
+    const bool neuLesen = BaustoffStatus == 1 && baustoff_.Veraltet();
+    if (BaustoffStatus != 0 && !neuLesen) return;
     Materialindex.clear();
-    const std::string pfad = basZIRVO3801::BaustoffDatenbankDatei();
-    if (pfad.empty() || !baustoff_.DBOpen(pfad)) {
+    bool gelesen;
+    if (neuLesen) {
+        gelesen = baustoff_.NeuLesen();
+    } else {
+        const std::string pfad = basZIRVO3801::BaustoffDatenbankDatei();
+        gelesen = !pfad.empty() && baustoff_.DBOpen(pfad);
+    }
+    if (!gelesen) {
         // A database that could be read before (held by a save of another
         // program copy for a moment) is tried again at the next use.
         BaustoffStatus = neuLesen ? 0 : 2;
@@ -72,7 +84,7 @@ void frmBauteil::BaustofflisteFüllen() {
     lstBstListeItemData.clear();
     for (const Materialeintrag& m : Materialindex) {
         if (!Kategoriefilter.empty() && m.Kat != Kategoriefilter) continue;
-        lstBstListe.AddItem(m.KBez.empty() ? m.Bez : m.Bez + "  [" + m.KBez + "]");
+        lstBstListe.AddItem(Listeneintrag(m.Bez, m.KBez));
         lstBstListeItemData.push_back(m.IndexNr);
     }
 }
@@ -83,6 +95,7 @@ void frmBauteil::mnuBKatAZ_Click(int Index) {
     const std::string zeichen = caption.empty() ? std::string("-") : caption.substr(0, 1);
     lblKat.setCaption(zeichen);
     Kategoriefilter = zeichen == "-" ? std::string() : zeichen;
+    BaustoffeLaden();
     BaustofflisteFüllen();
 }
 
@@ -123,13 +136,20 @@ void frmBauteil::lstBstListe_DblClick() {
     if (Materialzeile < 0) return;
     TextBox& zelle = txtBtBez[Materialzeile];
     const int i = lstBstListe.ListIndex();
-    if (i >= 0 && i < static_cast<int>(lstBstListeItemData.size()) &&
-        baustoff_.Find(lstBstListeItemData[static_cast<std::size_t>(i)])) {
-        BaustoffInZeile(Materialzeile);
-        // As Enter in the cell: on to the row's thickness.
-        std::int16_t taste = 13;
-        SchichtTasteAuswerten(taste, 0, Materialzeile, 0);
-        return;
+    if (i >= 0 && i < static_cast<int>(lstBstListeItemData.size())) {
+        // The material as the database holds it now. One that another copy
+        // has deleted, or renamed, since the list was shown (its id may even
+        // have gone to another material) leaves the row as it is.
+        const std::int64_t id = lstBstListeItemData[static_cast<std::size_t>(i)];
+        const std::string eintrag = lstBstListe.ListEntry(i);
+        BaustoffeLaden();
+        if (baustoff_.Find(id) && Listeneintrag(baustoff_.Bez(), baustoff_.KBez()) == eintrag) {
+            BaustoffInZeile(Materialzeile);
+            // As Enter in the cell: on to the row's thickness.
+            std::int16_t taste = 13;
+            SchichtTasteAuswerten(taste, 0, Materialzeile, 0);
+            return;
+        }
     }
     Fokus(zelle);
 }

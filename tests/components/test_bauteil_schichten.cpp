@@ -7,7 +7,8 @@
 // Lambda or an R there is no U of the layers, and a typed U stays. A project
 // opened, or a component copied in, with components whose U the layers do
 // not give is pointed out and left as it is. The open editor offers and
-// fills the materials as the material window stored them.
+// fills the materials as the material window or another program copy
+// stored them.
 #include "components/Baustoff.h"
 #include "components/Bauteile.h"
 #include "components/frmBaustoff.h"
@@ -17,7 +18,9 @@
 #include "frame/basVB6NumCvt.h"
 #include "frame/Initialisierung.h"
 #include "frame/basZIRVO.h"
+#include "frame/dateien/Dateien.h"
 #include "tests/components/Komponentenhilfe.h"
+#include "tests/support/Fremdbenutzer.h"
 #include "tests/support/Goldenprojekt.h"
 #include "tests/support/Testdrucker.h"
 #include "tests/support/Zonenprojekt.h"
@@ -25,7 +28,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -487,6 +494,128 @@ TEST_F(Schichten, OffenerEditorNimmtDieGespeichertenBaustoffe) {
     e.lstBstListe_KeyUp(27);
     e.Form_Deactivate();
     EXPECT_EQ(Bauteil::Lesen(z.P, 2)->Schichten[2].Lambda, 0.032);
+}
+
+// With the editor open, another program copy on the same database (a
+// colleague's on the shared folder) corrects the Lambda of Porenbeton 400,
+// renames its short designation, deletes it, or gives the id of a deleted
+// material to a new one, between the editor's reads: the editor offers and
+// fills what the file holds now. A pick from the list shown before the
+// change takes the material only as the file still holds it.
+TEST_F(Schichten, AndereProgrammkopieÄndertDieBaustoffe) {
+    const std::string datei = ordner.Datei("Baustoff.dbk");
+    const std::string anfang = Dateien::Lesen(datei).value_or("");
+    ASSERT_NE(anfang.find("26|bPorenbeton 400|cPB4|kM|r400|l0.13\r\n"), std::string::npos);
+    ASSERT_NE(anfang.find("63|bLuftschicht ruhend 5 cm|cLUFT|kS|w0.17\r\n"), std::string::npos);
+    // Decided by the file's size, times and identity, however fast the steps follow each other.
+    const auto unschärfe = Baustoff::Zeitunschärfe;
+    Baustoff::Zeitunschärfe = {};
+    struct Zurück {
+        std::chrono::nanoseconds u;
+        ~Zurück() { Baustoff::Zeitunschärfe = u; }
+    } zurück{unschärfe};
+
+    using Änderung = std::function<bool(Baustoff&)>;
+    const Änderung lambda = [](Baustoff& b) {
+        if (!b.Find(26)) return false;
+        b.setLambda(0.09);
+        return b.Save() == 26;
+    };
+    const Änderung kurz = [](Baustoff& b) {
+        if (!b.Find(26)) return false;
+        b.setKBez("PB40");
+        return b.Save() == 26;
+    };
+    const Änderung gelöscht = [](Baustoff& b) { return b.Find(26) && b.Delete() == 0; };
+    // The highest id deleted, and given by a copy started later to another material.
+    const Änderung vergeben = [&](Baustoff& b) {
+        if (!b.Find(63) || b.Delete() != 0) return false;
+        Baustoff später;
+        if (!später.DBOpen(datei)) return false;
+        später.NewRecord();
+        später.setBez("Stahlblech");
+        später.setKBez("STB");
+        später.setLambda(50);
+        return später.Save() == 63;
+    };
+    // Row 2 as it was: the mineral wool of the wall, U 0.25.
+    const char* mw = "Mineralwolle (Glas-, Steinwolle) 035";
+    struct Fall {
+        const char* name;
+        const Änderung* anderswo;
+        const char* getippt; // typed into row 2's "Baustoff" cell, after the change
+        const char* gewählt; // else picked from the list opened before it
+        const char* bez;
+        const char* lambda;
+        const char* u;
+        const char* eintrag; // the list's entry of Porenbeton 400 afterwards ("": none)
+        // Typed first while a save of another copy holds the lock: the
+        // re-read fails, says so and fills nothing, old or new.
+        bool gesperrt = false;
+    };
+    // 1 / (0.13 + 0.02 + 0.3086 + 0.12/0.09 + 0.13) = 0.52; with 0.13 it was 0.66.
+    const Fall fälle[] = {
+        {"Lambda berichtigt, Kurzbezeichnung", &lambda, "pb4", nullptr, "Porenbeton 400", "  0.090", "    0.52",
+         "Porenbeton 400  [PB4]"},
+        {"Lambda berichtigt, beim ersten Mal gesperrt", &lambda, "pb4", nullptr, "Porenbeton 400", "  0.090",
+         "    0.52", "Porenbeton 400  [PB4]", true},
+        {"Lambda berichtigt, aus der Liste", &lambda, nullptr, "Porenbeton 400  [PB4]", "Porenbeton 400", "  0.090",
+         "    0.52", "Porenbeton 400  [PB4]"},
+        {"Kurzbezeichnung umbenannt, die alte", &kurz, "pb4", nullptr, "pb4", "  0.035", "    0.25",
+         "Porenbeton 400  [PB40]"},
+        {"Kurzbezeichnung umbenannt, die neue", &kurz, "pb40", nullptr, "Porenbeton 400", "  0.130", "    0.66",
+         "Porenbeton 400  [PB40]"},
+        {"Kurzbezeichnung umbenannt, aus der Liste", &kurz, nullptr, "Porenbeton 400  [PB4]", mw, "  0.035",
+         "    0.25", "Porenbeton 400  [PB40]"},
+        {"Gelöscht, Kurzbezeichnung", &gelöscht, "pb4", nullptr, "pb4", "  0.035", "    0.25", ""},
+        {"Gelöscht, aus der Liste", &gelöscht, nullptr, "Porenbeton 400  [PB4]", mw, "  0.035", "    0.25", ""},
+        {"Nummer neu vergeben, aus der Liste", &vergeben, nullptr, "Luftschicht ruhend 5 cm  [LUFT]", mw, "  0.035",
+         "    0.25", "Porenbeton 400  [PB4]"},
+        {"Nummer neu vergeben, Kurzbezeichnung", &vergeben, "luft", nullptr, "luft", "  0.035", "    0.25",
+         "Porenbeton 400  [PB4]"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(Dateien::SicherSchreiben(datei, anfang));
+        Öffnen(Kellerwand, 2, nullptr);
+        ASSERT_EQ(e.BaustoffStatus, 1);
+        if (f.gewählt) {
+            e.Feld_GotFocus(e.txtBtBez[2]);
+            e.cmdBstListe_MouseDown();
+            ListeWählen(f.gewählt);
+        }
+        // The other copy is another process: nothing of this one learns of its save.
+        Testhilfe::Kindprozess kopie([&] {
+            Baustoff b;
+            return b.DBOpen(datei) && (*f.anderswo)(b) ? std::string("gespeichert") : std::string("fehlgeschlagen");
+        });
+        ASSERT_EQ(kopie.Ergebnis().value_or("abgebrochen"), "gespeichert");
+        if (f.gesperrt) {
+            const int fd = ::open(ordner.Datei("Baustoff.db$").c_str(), O_RDWR);
+            ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+            Tippen(e, e.txtBtBez[2], f.getippt);
+            ::close(fd);
+            EXPECT_EQ(e.txtBtBez[2].Text(), f.getippt);
+            EXPECT_EQ(e.txtBtLa[2].Text(), "  0.035");
+            ASSERT_EQ(z.umgebung.meldungen.Gezeigt.size(), 1u);
+            EXPECT_NE(z.umgebung.meldungen.Nr(0).Text.find("von einem anderen Programm benutzt"), std::string::npos);
+            z.umgebung.meldungen.Gezeigt.clear();
+        }
+        if (f.gewählt) e.lstBstListe_KeyUp(13);
+        else Tippen(e, e.txtBtBez[2], f.getippt);
+        EXPECT_EQ(e.txtBtBez[2].Text(), f.bez);
+        EXPECT_EQ(e.txtBtLa[2].Text(), f.lambda);
+        EXPECT_EQ(e.txtBU.Text(), f.u);
+
+        e.Feld_GotFocus(e.txtBtBez[3]);
+        e.cmdBstListe_MouseDown();
+        std::vector<std::string> porenbeton;
+        for (const std::string& eintrag : e.lstBstListe.List())
+            if (eintrag.starts_with("Porenbeton 400")) porenbeton.push_back(eintrag);
+        EXPECT_EQ(porenbeton, f.eintrag[0] ? std::vector<std::string>{f.eintrag} : std::vector<std::string>{});
+        e.lstBstListe_KeyUp(27);
+        EXPECT_TRUE(z.umgebung.meldungen.Gezeigt.empty());
+    }
 }
 
 } // namespace
