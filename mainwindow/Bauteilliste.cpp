@@ -56,6 +56,17 @@ void frmZIRVO3801::BtKnopfWärmebrücke(TextBox& Nummer, TextBox& Psi, TextBox& 
 
 void frmZIRVO3801::BtKnopfVerbergen() { cmdDaBt.setVisible(false); }
 
+void frmZIRVO3801::BtListeVerwerfen() {
+    const bool offen = lstDaBt.Visible();
+    lstDaBt.setVisible(false);
+    lstDaBt.Clear();
+    lstDaBtItemData.clear();
+    BtKnopfVerbergen();
+    // The caret goes back to the number cell, as when the list is left with Escape.
+    if (ActiveControl == &lstDaBt) ActiveControl = nullptr;
+    if (offen && BtZelle && FokusSetzen) FokusSetzen(*BtZelle);
+}
+
 void frmZIRVO3801::cmdDaBt_MouseDown() { BtListeÖffnen(); }
 
 void frmZIRVO3801::BtListeFüllen(int nummer) {

@@ -21,6 +21,7 @@
 #include "frame/dateien/Dateien.h"
 #include "frame/Initialisierung.h"
 #include "frame/Plattform.h"
+#include "frame/Statusmeldung.h"
 #include "frame/dateien/Sperrdatei.h"
 #include "frame/basZIRVO.h"
 #include "frame/basZIRVO3801.h"
@@ -278,10 +279,18 @@ void frmZIRVO3801::TitelSetzen() {
 
 bool frmZIRVO3801::ProjektAnzeigen() {
     Projekt& p = Global::Projekt;
+    // What the window said of the former project goes with it: its note in
+    // the status bar and its items in the pick list. A note on the rows of
+    // this one follows as they are loaded.
+    Statusmeldung::Melden(std::string());
+    BtListeVerwerfen();
     TitelSetzen();
     Global::Klimastation_MB2028.KlimastationEinlesen(p.PGetStr("KlSt"));
     basZIRVO_HiRi::NordAktuell = p.PGetStr("Nord");
     ProjektZoneEinlesen();
+    // The tables on screen now hold this project's rows: their title strips
+    // name its zone (none in a project of one zone).
+    TitelAlleZeichnen();
     if (NachweisEBEinlesen) NachweisEBEinlesen();
     // An open component editor shows the items of this project from now on.
     Global::frmBauteil.ProjektGewechselt();

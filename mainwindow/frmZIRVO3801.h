@@ -183,6 +183,9 @@ public:
     void BtKnopfFenster(TextBox& Nummer, TextBox& U, TextBox& g, TextBox& FF, TextBox& Bez);
     void BtKnopfWärmebrücke(TextBox& Nummer, TextBox& Psi, TextBox& Bez);
     void BtKnopfVerbergen();
+    // Another project is shown: the list (open or not) and the button go
+    // with the former project's items; opened again, the list holds this one's.
+    void BtListeVerwerfen();
     void BtListeÖffnen();
     // The open list again from the project's items (the editor stored one).
     void BtListeAktualisieren();

@@ -10,9 +10,13 @@
 #include "frame/qt/RichTextAnsicht.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 using Bindung::Pixel;
@@ -29,12 +33,20 @@ TextberichtAnsicht::TextberichtAnsicht(Textbericht& modell, const char* name, QS
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(rtbT_);
+    // A row of the report stays on its line: a window narrower than the
+    // row scrolls sideways.
+    rtbT_->setLineWrapMode(QTextEdit::NoWrap);
     RichTextAnsicht::binden(m_.rtbT, rtbT_);
     if (m_.PositionGemerkt()) {
         move(Pixel(m_.Left), Pixel(m_.Top));
         resize(Pixel(m_.Width), Pixel(m_.Height));
     } else {
-        resize(grösse);
+        // At its first opening the window shows its widest row whole: the
+        // tab stops widen with the screen font, and so does the report.
+        const QTextDocument* d = rtbT_->document();
+        const int zeile = static_cast<int>(std::ceil(d->idealWidth() + 2 * d->documentMargin())) +
+                          2 * rtbT_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        resize(std::max(grösse.width(), zeile), grösse.height());
     }
     lageMelden();
     m_.Schliessen = [this] { QDialog::done(QDialog::Rejected); };

@@ -239,6 +239,26 @@ void Nachprüfen(QWidget* fenster, QEvent::Type art) {
     if (bekannt && Hat(fenster, Gezeigt)) Setze(fenster, Gerahmt, true);
 }
 
+// The display window of a top-level window is about to go to the desktop,
+// after the window's own show has ended. The desktop takes the place it
+// finds then as the frame's or as the inner area's, as the window says. Qt
+// says "inner area" whenever the window's size changed while it was hidden
+// (a dialog is made 100 × 30 and laid out larger), and the desktop then
+// puts the inner area where the frame should stand: the window a title bar
+// too high, depending on whether the desktop reads the window before or
+// after Qt's next word. Openbox then takes the request that moves the frame
+// there for a mistake of the program (the corner is where the inner area
+// stands) and leaves the window where it is. So the corner given goes once
+// more as the frame's, the last word before the window is shown.
+void Übergeben(QWindow* h) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowHandle() != h) continue;
+        const QVariant gegeben = w->property(Sollecke);
+        if (Fenster(w) && gegeben.isValid() && !Hat(w, Gerahmt)) h->setFramePosition(gegeben.toPoint());
+        return;
+    }
+}
+
 } // namespace
 
 void HauptfensterSetzen(QWidget* fenster) { HauptfensterZeiger() = fenster; }
@@ -402,6 +422,10 @@ Wächter::~Wächter() {
 
 bool Wächter::eventFilter(QObject* objekt, QEvent* ereignis) {
     const QEvent::Type art = ereignis->type();
+    if (art == QEvent::Show && !objekt->isWidgetType()) {
+        if (auto* h = qobject_cast<QWindow*>(objekt)) Übergeben(h);
+        return QObject::eventFilter(objekt, ereignis);
+    }
     if (!objekt->isWidgetType() || !static_cast<QWidget*>(objekt)->isWindow())
         return QObject::eventFilter(objekt, ereignis);
     auto* w = static_cast<QWidget*>(objekt);

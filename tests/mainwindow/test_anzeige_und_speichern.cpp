@@ -7,11 +7,13 @@
 #include "frame/Statusmeldung.h"
 #include "frame/basVB6NumCvt.h"
 #include "tests/mainwindow/Befehlsfenster.h"
+#include "tests/support/Goldenprojekt.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <utility>
 #include <sys/stat.h>
 
@@ -295,4 +297,79 @@ TEST(Statusleiste, ZoneDerTabellenUndOhneProjekt) {
     f.StatusleisteAbgleichen();
     EXPECT_EQ(f.sbrStatusbarProjekt.Caption(), "");
     EXPECT_EQ(f.sbrStatusbarText.Caption(), "");
+}
+
+// What the window shows of a project goes with it when another one takes
+// its place: the title strip names the zone whose rows are shown (none in a
+// project of one zone, no strip without a project), the former project's
+// status note is gone, and so are the items of its pick list: a pick from
+// it writes nothing.
+TEST(Dateibefehle, AnzeigeGehtMitDemProjekt) {
+    const fs::path ordner = Testhilfe::Projektordner();
+    const std::string einfach = (ordner / "AlleZeilenarten.zirvo9").string();
+    const std::string mehrere = (ordner / "MehrereZonen.zirvo9").string();
+    struct Fall {
+        const char* was;
+        const std::string& vorher; // the project on screen, its second zone current where it has one
+        std::function<void(Befehlsfenster&)> tun;
+        bool projekt; // a project is open afterwards
+    };
+    const Fall fälle[] = {
+        {"Öffnen, eine Zone", mehrere,
+         [&](Befehlsfenster& w) {
+             w.D.Antworten.push_back(einfach);
+             w.F.mnuDateiÖffnen_Click();
+         },
+         true},
+        {"Öffnen, zwei Zonen", einfach,
+         [&](Befehlsfenster& w) {
+             w.D.Antworten.push_back(mehrere);
+             w.F.mnuDateiÖffnen_Click();
+         },
+         true},
+        {"Neu", mehrere, [](Befehlsfenster& w) { w.F.mnuDateiNeu_Click(); }, true},
+        {"letztes Projekt, dasselbe", mehrere,
+         [&](Befehlsfenster& w) {
+             Global::Initialisierung.LetzteProjekteDatei(mehrere);
+             w.F.mnuDateiLetzte_Click(0);
+         },
+         true},
+        {"Schliessen", mehrere, [](Befehlsfenster& w) { w.F.mnuDateiSchliessen_Click(); }, false},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        Befehlsfenster w;
+        auto& f = w.F;
+        f.ProjektÖffnenDatei(fall.vorher);
+        ASSERT_TRUE(Global::Projekt.Exist());
+        f.mnuZoneA_Click();
+        if (Global::Projekt.ZonenAnzahl() > 1) f.ZoneWechseln(1);
+        f.mnuExtrasOK_Click();
+        ASSERT_EQ(f.sbrStatusbarText.Caption(), "Projekt getestet: keine Fehler");
+        // The pick list at the first row's number cell, its first item chosen.
+        f.txtDaC[0].setText("W");
+        f.BtZelle_GotFocus(f.txtDaBt[0]);
+        f.BtListeÖffnen();
+        ASSERT_GT(f.lstDaBt.ListCount(), 0);
+        f.lstDaBt.setListIndex(0);
+        w.Meldungen();
+
+        w.M.Antworten.push_back(Antwort::Nein);
+        fall.tun(w);
+        w.Meldungen();
+        ASSERT_EQ(Global::Projekt.Exist(), fall.projekt);
+        const std::string titel = f.Tabellen[TabelleA]->Titel;
+        if (!fall.projekt) EXPECT_FALSE(f.picTitel[0].Visible());
+        else if (Global::Projekt.ZonenAnzahl() > 1)
+            EXPECT_EQ(f.picTitel[0].Text(), Global::Projekt.ZGetStr("Bez") + "  :  " + titel);
+        else EXPECT_EQ(f.picTitel[0].Text(), titel);
+        EXPECT_NE(f.sbrStatusbarText.Caption(), "Projekt getestet: keine Fehler");
+        EXPECT_FALSE(f.lstDaBt.Visible());
+        EXPECT_FALSE(f.cmdDaBt.Visible());
+        EXPECT_EQ(f.lstDaBt.ListCount(), 0);
+        const std::string U = f.txtDaU[0].Text();
+        f.lstDaBt_DblClick();
+        EXPECT_EQ(f.txtDaU[0].Text(), U);
+        EXPECT_TRUE(w.Meldungen().empty());
+    }
 }

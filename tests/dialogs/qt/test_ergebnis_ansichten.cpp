@@ -1,10 +1,13 @@
 // The result views on the screen: the monthly energy table as a list with
-// its bold rows and its menu, and the area report as a coloured text that
-// Esc closes and that opens again where it was.
+// its bold rows and its menu, the area report as a coloured text that Esc
+// closes and that opens again where it was, and the text reports' rows each
+// on its line, whole at the first opening.
+#include "dialogs/frmBauteilVerluste.h"
 #include "dialogs/frmEnergien.h"
 #include "dialogs/frmFlaechen.h"
 #include "dialogs/qt/TextberichtAnsicht.h"
 #include "dialogs/qt/frmEnergienAnsicht.h"
+#include "frame/basZIRVOBildschirmschrift.h"
 #include "tests/support/Goldenprojekt.h"
 #include "tests/support/Zonenprojekt.h"
 #include "tests/support/qt/Widgethilfe.h"
@@ -12,12 +15,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -90,4 +98,59 @@ TEST_F(Ergebnis, FlaechenberichtEscUndLage) {
         EXPECT_FALSE(m.Geladen());
         EXPECT_TRUE(m.PositionGemerkt());
     }
+}
+
+// The report of a model in a window opened for the first time in the run
+// (the reports keep their windows' places for the whole run, and earlier
+// tests have opened them), in the screen font of the desktop.
+class ErstesÖffnen : public Textbericht {
+public:
+    explicit ErstesÖffnen(const Textbericht& bericht) : Textbericht(lage_) {
+        Laden();
+        rtbT.setText(bericht.rtbT.Text());
+        for (const auto& t : bericht.rtbT.Tabstopps()) {
+            rtbT.setSelStart(t.Anfang);
+            rtbT.setSelLength(t.Länge);
+            rtbT.setSelTabs(t.Tabs);
+        }
+    }
+
+private:
+    Lage lage_;
+};
+
+// Each row of a text report stays on its line, and the window at its first
+// opening shows the widest row whole (a window's figures beside it, not
+// under its designation as the figure of another row): on a desktop with
+// the usual font and with a large one, whose tab stops are wider.
+TEST_F(Ergebnis, TextberichtZeilenBleibenAufIhrerZeile) {
+    frmFlächen flächen;
+    flächen.Form_Load();
+    frmBauteilVerluste verluste;
+    verluste.Form_Load();
+    const std::tuple<const char*, const Textbericht&, QSize> berichte[] = {
+        {"frmFlächen", flächen, QSize(560, 520)},
+        {"frmBauteilVerluste", verluste, QSize(820, 520)},
+    };
+    const std::string name = basZIRVOBildschirmschrift::BildschirmschriftName();
+    const float grösse = basZIRVOBildschirmschrift::BildschirmschriftGrösse();
+    struct Zurück {
+        std::string name;
+        float grösse;
+        ~Zurück() { basZIRVOBildschirmschrift::DesktopSchriftSetzen(name, grösse); }
+    } zurück{name, grösse};
+    for (const double grösser : {1.0, 1.6})
+        for (const auto& [fenster, bericht, anfang] : berichte) {
+            SCOPED_TRACE(std::string(fenster) + ", font x" + std::to_string(grösser));
+            basZIRVOBildschirmschrift::DesktopSchriftSetzen(name, grösse * grösser);
+            ErstesÖffnen m(bericht);
+            TextberichtAnsicht a(m, fenster, anfang);
+            a.show();
+            QApplication::processEvents();
+            QTextBrowser* rtb = a.Textfeld();
+            ASSERT_EQ(rtb->toPlainText().toStdString(), bericht.rtbT.Text());
+            for (QTextBlock z = rtb->document()->begin(); z.isValid(); z = z.next())
+                EXPECT_EQ(z.layout()->lineCount(), 1) << z.text().toStdString();
+            EXPECT_EQ(rtb->horizontalScrollBar()->maximum(), 0);
+        }
 }
