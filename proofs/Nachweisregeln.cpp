@@ -151,7 +151,7 @@ bool frmNachweisEB::BauteileNachweisen() {
     for (int r = 0; r < n; ++r) {
         ergebnisLeeren(r);
         const std::string code = Code(txtBtC[r]);
-        if (code.empty()) continue;
+        if (!Einzelbauteil::HatAnforderung(code)) continue;
         const std::int32_t i = tabelle.Index(code);
         const std::int32_t t = tabelle.GrTyp(code);
         if (i < 0) return angehalten(r + 1, DS("Ungültiger Code"), txtBtC[r]);
@@ -227,7 +227,7 @@ bool frmNachweisEB::WärmebrückenNachweisen() {
     for (int r = 0; r < n; ++r) {
         ergebnisLeeren(r);
         const std::string code = Code(txtWbC[r]);
-        if (code.empty()) continue;
+        if (!Einzelbauteil::HatAnforderung(code)) continue;
         const std::int32_t i = tabelle.Index(code);
         if (i < 0) return angehalten(r + 1, "Ungültiger Code", txtWbC[r]);
         ZelleSetzen(txtWbGr[r], grenzwerte ? tabelle.Grenzwert(i, 0) : tabelle.Zielwert(i, 0));
