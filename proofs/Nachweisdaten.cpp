@@ -38,6 +38,8 @@ void frmNachweisEB::Einlesen() {
     optAnf[1].setValue(r != 0);
     chkWBN.setValue(w != 0 ? 1 : 0);
     KlimastationAnzeigen();
+    // A stop in this project is new, wherever the former one stopped.
+    sicht_ = {};
     BauteileEinlesen();
     WärmebrückenEinlesen();
 }

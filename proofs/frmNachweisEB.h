@@ -125,9 +125,15 @@ public:
     // --- the rules: True when a row is faulty (the error is in Eingabefehler) ---
     // A run that stops leaves no verdict in a row it did not finish, and no
     // value of an item that is gone; the cell it stopped at stays tinted,
-    // its tool tip saying why, until the grid's next run.
+    // its tool tip saying why, until the grid's next run. A stop at another
+    // cell or for another reason than the last one is scrolled into view
+    // (as soon as the grid is laid out), also by the runs that show no
+    // message; the same stop again leaves the rows where the user put them.
     bool BauteileNachweisen();
     bool WärmebrückenNachweisen();
+    // The cell where the last run of grid 1 or 2 stopped; null when it went
+    // through (or for another number).
+    TextBox* Haltezelle(std::int16_t Tabelle) const;
 
     // --- window events ---
     void Form_Load();
@@ -243,6 +249,16 @@ private:
     void HaltmarkeLöschen(int Tabelle);
     // Records the fault on the cell and marks it; True.
     bool Anhalten(int Tabelle, std::string Text, TextBox& Zelle);
+    // Per grid: the stop last scrolled into view (cell and reason), and
+    // whether it still waits for the grid to be laid out.
+    struct Sichtstand {
+        const TextBox* Zelle = nullptr;
+        std::string Text;
+        bool Offen = false;
+    };
+    std::array<Sichtstand, 3> sicht_;
+    // Scrolls a waiting stop of grid 1 or 2 into view once the grid shows rows.
+    void HaltZeigen(int Tabelle);
 
     void BauteileEinlesen();
     void WärmebrückenEinlesen();
