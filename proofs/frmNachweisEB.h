@@ -112,7 +112,9 @@ public:
     // Builds both grids; the start calls it once after loading the window.
     void TabelleInitialisieren();
     // Before the project is saved: while the window is open its rows are
-    // stored into the project (closed, it stored them when it closed).
+    // stored into the project; closed, it stored them when it closed, and
+    // the stored rows take the values of the items they name as they are
+    // now, so no file keeps a U its item no longer has.
     void VorDemSpeichern();
     // An item of the project changed (the component editor stored it):
     // while the window is shown its rows take it as it is now.
@@ -264,6 +266,8 @@ private:
     void WärmebrückenEinlesen();
     void BauteileSpeichern();
     void WärmebrückenSpeichern();
+    // The stored rows take the values of the items they name.
+    void ElementwerteNachführen();
     // The designation of a row whose code now names the other kind of item
     // (window or door against opaque component) under the same number: one
     // that is the name of the item named before was filled from it and
