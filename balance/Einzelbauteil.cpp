@@ -199,3 +199,5 @@ bool Einzelbauteil::BauteilCodeIstFenster(const std::string& Code) const {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return c == 'D' || c == 'E' || c == 'F';
 }
+
+bool Einzelbauteil::HatAnforderung(std::string_view Code) { return !basZIRVO_Format::TextRechtsTrimmen(Code).empty(); }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class Einzelbauteil {
 public:
@@ -30,6 +31,11 @@ public:
     std::string BauteilTyp(const std::string& Code) const;
     std::string BauteilGegen(const std::string& Code) const;
     bool BauteilCodeIstFenster(const std::string& Code) const;
+    // Whether a row of the single-component proof with this code is judged:
+    // it names a code (trailing blanks do not count). A row without one has
+    // no requirement, so neither a table value, a limit nor a verdict, in
+    // the window as on paper.
+    static bool HatAnforderung(std::string_view Code);
 
 private:
     static constexpr int AnzahlU = 22;

@@ -130,6 +130,9 @@ public:
     // Gives the current cell the focus, first scrolling it into view; without
     // a current cell that can take the focus, the first cell gets it.
     void TabSetFocus();
+    // Scrolls the rows as little as needed for the row to be shown; a grid
+    // not laid out yet has no rows shown and is left alone.
+    void InSichtRollen(std::int16_t Zeile);
 
     // --- read by views and owners ---
     const std::vector<Zelle>& Zellen() const { return zellen_; }
@@ -163,7 +166,6 @@ public:
 private:
     void ZeilenAnzeigen();
     void ZeilenVerschieben();
-    void InSichtRollen(std::int16_t Zeile);
     bool FokusGeben(TextBox* Tb);
     void melden(Meldung m);
 

@@ -367,6 +367,8 @@ bool frmZIRVO3801::ProjektDateiSpeichern(const std::string& Pfad) {
     Global::frmBauteil.ElementSpeichern();
     // Every save takes what the open single-component proof shows.
     if (NachweisEBSpeichern) NachweisEBSpeichern();
+    // No row keeps a value of an item older than the item.
+    ElementwerteNachführen();
     std::int32_t ergebnis;
     {
         Sanduhr sanduhr;

@@ -368,6 +368,9 @@ public:
     // Writes the project ("" = under its file name); True when it failed
     // (the reason has been shown): file name and recent list unchanged.
     bool ProjektDateiSpeichern(const std::string& Pfad);
+    // The stored envelope rows of every zone that name an item take its
+    // values as they are now (see Elementwerte.cpp); before every save.
+    void ElementwerteNachführen();
     // File > Close: a new empty project and an empty window.
     void AnzeigeZurücksetzen();
     // Opens a project by path (recent entry, command line); a missing file is reported.

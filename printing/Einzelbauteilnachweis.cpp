@@ -7,7 +7,7 @@
 // from the stored values, compared as printed (two decimals). A stored list
 // keeps the grid's places, so it may hold empty rows between used ones:
 // those are neither printed nor counted. A row without a code has no
-// requirement: it is printed without a verdict and not counted.
+// requirement: it is printed without a limit and a verdict and not counted.
 #include "printing/ZIRVO3801Drucken.h"
 
 #include "balance/Einzelbauteil.h"
@@ -74,10 +74,14 @@ std::vector<Zeile> Wärmebrückenzeilen() { return Zeilen("EBWb", 2); }
 constexpr std::size_t BtU = 0, BtG = 1, BtTi = 2, BtTab = 3, BtEff = 4;
 constexpr std::size_t WbPsi = 0, WbGrenz = 1;
 
-// The verdict of a row: none without a code; else whether the value does
-// not exceed its requirement, both as printed.
+// Whether the row is judged: as in the window, a row without a code has no
+// requirement, and so no limit and no verdict.
+bool HatAnforderung(const Zeile& z) { return Einzelbauteil::HatAnforderung(z.Code); }
+
+// The verdict of a row: none without a requirement; else whether the value
+// does not exceed it, both as printed.
 std::optional<bool> Erfüllt(const Zeile& z, std::size_t wert, std::size_t anforderung) {
-    if (z.Code.empty()) return std::nullopt;
+    if (!HatAnforderung(z)) return std::nullopt;
     return basZIRVO3801::Runden(z.Wert(wert), 2) <= basZIRVO3801::Runden(z.Wert(anforderung), 2);
 }
 
@@ -204,6 +208,7 @@ void ZIRVO3801Drucken::EBZusammenfassung(bool& failed) {
             d.Text(r, 42, DruckZahl(z.Wert(BtU), 2, true), true, true, 5);
             d.Text(r, 48, DruckZahl(z.Wert(BtG), 2, false), true, true, 4);
             d.Text(r, 53, DruckZahl(z.Wert(BtTi), 0, true), true, true, 3);
+            if (!HatAnforderung(z)) return;
             d.Text(r, 57, DruckZahl(z.Wert(BtTab), 2, true), true, true, 5);
             d.Text(r, 63, DruckZahl(z.Wert(BtEff), 2, true), true, true, 5);
             d.Text(r, 71, Urteil(Erfüllt(z, BtU, BtEff)), true);
@@ -233,6 +238,7 @@ void ZIRVO3801Drucken::EBZusammenfassung(bool& failed) {
         [&](const Zeile& z, int r) {
             d.Text(r, 39, DruckZahl(z.Nr, 0, false), true, true, 2);
             d.Text(r, 42, DruckZahl(z.Wert(WbPsi), 2, true), true, true, 5);
+            if (!HatAnforderung(z)) return;
             d.Text(r, 49, DruckZahl(z.Wert(WbGrenz), 2, true), true, true, 5);
             d.Text(r, 58, Urteil(Erfüllt(z, WbPsi, WbGrenz)), true);
         });

@@ -93,6 +93,28 @@ bool Kollektion::WertHinzufügen(Wert wert, std::string_view schlüssel) {
     return true;
 }
 
+bool Kollektion::Ersetzen(std::int32_t position, Wert wert) {
+    if (position < 1 || position > Anzahl()) return false;
+    Wert& alt = werte_[static_cast<std::size_t>(position - 1)];
+    if (Gleich(alt, wert)) return false;
+    alt = std::move(wert);
+    return true;
+}
+
+KollektionZeiger Kollektion::ZeilenErsetzt(const Kollektion& tabelle,
+                                           const std::function<bool(Kollektion& zeile)>& ändern) {
+    std::shared_ptr<Kollektion> neu;
+    for (std::int32_t i = 1; i <= tabelle.Anzahl(); ++i) {
+        const KollektionZeiger zeile = tabelle.Koll(i);
+        if (!zeile) continue;
+        auto kopie = std::make_shared<Kollektion>(*zeile);
+        if (!ändern(*kopie)) continue;
+        if (!neu) neu = std::make_shared<Kollektion>(tabelle);
+        neu->Ersetzen(i, KollektionZeiger(std::move(kopie)));
+    }
+    return neu;
+}
+
 bool Kollektion::Setzen(Wert wert, std::string_view schlüssel) {
     const auto* k = std::get_if<KollektionZeiger>(&wert);
     const bool entfernen = k && !*k;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,16 @@ public:
     // the collection changed (a value equal to the stored one, as Gleich
     // compares, under the same key changes nothing).
     bool Setzen(Wert wert, std::string_view schlüssel);
+    // The entry at the position takes the value and keeps its key. False,
+    // and nothing changes, for a position outside 1..Anzahl or a value
+    // equal to the stored one (as Gleich compares).
+    bool Ersetzen(std::int32_t position, Wert wert);
+    // A row table with values of its rows replaced: ändern gets a copy of
+    // each row that is a collection and replaces in it what it will
+    // (Ersetzen), true when it changed something. The new table holds the
+    // changed rows and shares the others; null when no row changed.
+    static KollektionZeiger ZeilenErsetzt(const Kollektion& tabelle,
+                                          const std::function<bool(Kollektion& zeile)>& ändern);
     // Equal values: the same kind, texts equal, numbers bit for bit,
     // collections entry for entry with the same keys (the same object at once).
     static bool Gleich(const Wert& a, const Wert& b);

@@ -9,9 +9,11 @@
 #include "proofs/frmNachweisEB.h"
 
 #include "balance/Anzeigezahl.h"
+#include "balance/Einzelbauteil.h"
 #include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVO3801.h"
 #include "frame/basZIRVO_Format.h"
+#include "mainwindow/frmZIRVO3801.h"
 #include "project/ProjektGlobal.h"
 
 #include <cmath>
@@ -20,6 +22,7 @@
 namespace {
 
 std::string Text(const TextBox& zelle) { return basZIRVO_Format::TextRechtsTrimmen(zelle.Text()); }
+std::string Text(std::string_view text) { return basZIRVO_Format::TextRechtsTrimmen(text); }
 double Zahl(const TextBox& zelle) { return ZahlLesen(zelle.Text()); }
 
 // Whole number nearest to x, halves to the even one.
@@ -38,6 +41,8 @@ void frmNachweisEB::Einlesen() {
     optAnf[1].setValue(r != 0);
     chkWBN.setValue(w != 0 ? 1 : 0);
     KlimastationAnzeigen();
+    // A stop in this project is new, wherever the former one stopped.
+    sicht_ = {};
     BauteileEinlesen();
     WärmebrückenEinlesen();
 }
@@ -54,9 +59,55 @@ void frmNachweisEB::Speichern(bool& Fehlgeschlagen) {
 }
 
 void frmNachweisEB::VorDemSpeichern() {
-    if (!Visible || !geladen_) return;
-    bool fehlgeschlagen = false;
-    Speichern(fehlgeschlagen);
+    if (!geladen_) return;
+    if (Visible) {
+        bool fehlgeschlagen = false;
+        Speichern(fehlgeschlagen);
+        return;
+    }
+    ElementwerteNachführen();
+}
+
+// The rows as the window stored them; the values a row takes from the item
+// it names follow the item as pass 1 of the rules writes them into the
+// cells: the U (a window's g; a component row's g is none), a thermal
+// bridge's psi, nothing where the item is gone. A component row stored
+// before the g column existed holds Ti in its 5th value, which stays.
+void frmNachweisEB::ElementwerteNachführen() {
+    Projekt& P = Global::Projekt;
+    const auto zelle = [this](const TextBox& spalte, double wert) {
+        return ZahlLesen(frmZIRVO3801::Zellanzeige(FeldformatLesen(spalte.Name), wert));
+    };
+    const auto nummer = [this](const TextBox& spalte, double wert) {
+        return ZahlLesenInt(frmZIRVO3801::Zellanzeige(FeldformatLesen(spalte.Name), wert));
+    };
+    if (const KollektionZeiger L = P.PGetColl("EBBt")) {
+        const auto neu = Kollektion::ZeilenErsetzt(*L, [&](Kollektion& zeile) {
+            const int nr = nummer(txtBtNr[0], zeile.Zahl(3));
+            if (nr == 0) return false;
+            double U = 0, g = 0;
+            if (Global::Einzelbauteil.BauteilCodeIstFenster(Text(zeile.Text(1)))) {
+                if (const auto f = FensterHolen(nr)) U = f->U, g = f->g;
+            } else if (const auto b = BauteilHolen(nr)) {
+                U = b->U;
+            }
+            bool geändert = zeile.Ersetzen(4, zelle(txtBtU[0], U));
+            if (zeile.Zahl(5) <= 1) geändert = zeile.Ersetzen(5, zelle(txtBtG[0], g)) || geändert;
+            return geändert;
+        });
+        if (neu) P.PSetColl(neu, "EBBt");
+    }
+    if (const KollektionZeiger L = P.PGetColl("EBWb")) {
+        const auto neu = Kollektion::ZeilenErsetzt(*L, [&](Kollektion& zeile) {
+            // A psi in the 3rd value: a row stored before the number column existed.
+            const double dritte = zeile.Zahl(3);
+            const int nr = dritte > 0 && dritte < 1 ? 0 : nummer(txtWbNr[0], dritte);
+            if (nr == 0) return false;
+            const auto w = WärmebrückeHolen(nr);
+            return zeile.Ersetzen(4, zelle(txtWbPsi[0], w ? w->Psi : 0.0));
+        });
+        if (neu) P.PSetColl(neu, "EBWb");
+    }
 }
 
 void frmNachweisEB::BauteileEinlesen() {

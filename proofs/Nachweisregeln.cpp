@@ -83,12 +83,29 @@ void frmNachweisEB::HaltmarkeLöschen(int k) {
 bool frmNachweisEB::Anhalten(int k, std::string text, TextBox& zelle) {
     Eingabefehler.Beginnen(0, 0);
     Eingabefehler.Setzen(text, &zelle);
+    // A new stop is brought into view: the verdicts are gone, and the
+    // cell that says why may lie below the rows shown.
+    Sichtstand& sicht = sicht_[static_cast<std::size_t>(k)];
+    if (sicht.Zelle != &zelle || sicht.Text != text) sicht = Sichtstand{&zelle, text, true};
     // Tinted as the error display tints it, the message as its tip.
     HaltmarkeLöschen(k);
     halt_[static_cast<std::size_t>(k)] = Haltemarke{&zelle, zelle.BackColor(), zelle.ToolTipText()};
     zelle.setBackColor(FarbeFehler);
     zelle.setToolTipText(std::move(text));
+    HaltZeigen(k);
     return true;
+}
+
+void frmNachweisEB::HaltZeigen(int k) {
+    Sichtstand& sicht = sicht_[static_cast<std::size_t>(k)];
+    EingabeTabelle* t = Tabelle(static_cast<std::int16_t>(k));
+    if (!sicht.Offen || !t || t->ZeilenSichtbar < 1) return;
+    sicht.Offen = false;
+    if (const EingabeTabelle::Zelle* z = t->ZelleVon(*sicht.Zelle)) t->InSichtRollen(z->Zeile);
+}
+
+TextBox* frmNachweisEB::Haltezelle(std::int16_t k) const {
+    return k == 1 || k == 2 ? halt_[static_cast<std::size_t>(k)].Zelle : nullptr;
 }
 
 bool frmNachweisEB::BauteileNachweisen() {
@@ -151,7 +168,7 @@ bool frmNachweisEB::BauteileNachweisen() {
     for (int r = 0; r < n; ++r) {
         ergebnisLeeren(r);
         const std::string code = Code(txtBtC[r]);
-        if (code.empty()) continue;
+        if (!Einzelbauteil::HatAnforderung(code)) continue;
         const std::int32_t i = tabelle.Index(code);
         const std::int32_t t = tabelle.GrTyp(code);
         if (i < 0) return angehalten(r + 1, DS("Ungültiger Code"), txtBtC[r]);
@@ -190,6 +207,7 @@ bool frmNachweisEB::BauteileNachweisen() {
         }
         ZelleSetzen(txtBtGrErf[r], U <= Zahl(txtBtGrEff[r]) ? DS("ja") : DS("nein"));
     }
+    sicht_[1] = Sichtstand{};
     return false;
 }
 
@@ -227,11 +245,12 @@ bool frmNachweisEB::WärmebrückenNachweisen() {
     for (int r = 0; r < n; ++r) {
         ergebnisLeeren(r);
         const std::string code = Code(txtWbC[r]);
-        if (code.empty()) continue;
+        if (!Einzelbauteil::HatAnforderung(code)) continue;
         const std::int32_t i = tabelle.Index(code);
         if (i < 0) return angehalten(r + 1, "Ungültiger Code", txtWbC[r]);
         ZelleSetzen(txtWbGr[r], grenzwerte ? tabelle.Grenzwert(i, 0) : tabelle.Zielwert(i, 0));
         ZelleSetzen(txtWbErf[r], Zahl(txtWbPsi[r]) <= Zahl(txtWbGr[r]) ? DS("ja") : DS("nein"));
     }
+    sicht_[2] = Sichtstand{};
     return false;
 }

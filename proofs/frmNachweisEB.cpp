@@ -135,6 +135,10 @@ void frmNachweisEB::TabelleInitialisieren() {
             }
         tabelle->setVScrollbar(*plan.balken);
         tabelle->SetTabIndex();
+        // A stop found before the grid had room is shown once it has.
+        tabelle->beobachten([this, k = plan.nummer](EingabeTabelle::Meldung m) {
+            if (m == EingabeTabelle::Meldung::Anzeige) HaltZeigen(k);
+        });
         Tabellen[static_cast<std::size_t>(plan.nummer)] = std::move(tabelle);
     }
 }

@@ -112,7 +112,9 @@ public:
     // Builds both grids; the start calls it once after loading the window.
     void TabelleInitialisieren();
     // Before the project is saved: while the window is open its rows are
-    // stored into the project (closed, it stored them when it closed).
+    // stored into the project; closed, it stored them when it closed, and
+    // the stored rows take the values of the items they name as they are
+    // now, so no file keeps a U its item no longer has.
     void VorDemSpeichern();
     // An item of the project changed (the component editor stored it):
     // while the window is shown its rows take it as it is now.
@@ -125,9 +127,15 @@ public:
     // --- the rules: True when a row is faulty (the error is in Eingabefehler) ---
     // A run that stops leaves no verdict in a row it did not finish, and no
     // value of an item that is gone; the cell it stopped at stays tinted,
-    // its tool tip saying why, until the grid's next run.
+    // its tool tip saying why, until the grid's next run. A stop at another
+    // cell or for another reason than the last one is scrolled into view
+    // (as soon as the grid is laid out), also by the runs that show no
+    // message; the same stop again leaves the rows where the user put them.
     bool BauteileNachweisen();
     bool WärmebrückenNachweisen();
+    // The cell where the last run of grid 1 or 2 stopped; null when it went
+    // through (or for another number).
+    TextBox* Haltezelle(std::int16_t Tabelle) const;
 
     // --- window events ---
     void Form_Load();
@@ -243,11 +251,23 @@ private:
     void HaltmarkeLöschen(int Tabelle);
     // Records the fault on the cell and marks it; True.
     bool Anhalten(int Tabelle, std::string Text, TextBox& Zelle);
+    // Per grid: the stop last scrolled into view (cell and reason), and
+    // whether it still waits for the grid to be laid out.
+    struct Sichtstand {
+        const TextBox* Zelle = nullptr;
+        std::string Text;
+        bool Offen = false;
+    };
+    std::array<Sichtstand, 3> sicht_;
+    // Scrolls a waiting stop of grid 1 or 2 into view once the grid shows rows.
+    void HaltZeigen(int Tabelle);
 
     void BauteileEinlesen();
     void WärmebrückenEinlesen();
     void BauteileSpeichern();
     void WärmebrückenSpeichern();
+    // The stored rows take the values of the items they name.
+    void ElementwerteNachführen();
     // The designation of a row whose code now names the other kind of item
     // (window or door against opaque component) under the same number: one
     // that is the name of the item named before was filled from it and

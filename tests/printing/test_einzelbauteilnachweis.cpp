@@ -167,7 +167,7 @@ TEST(Einzelbauteilnachweis, TabellenUndBlaetter) {
         // Columns: number, U, g, Ti, table and effective value end in
         // cells 41, 47, 52, 56, 62, 68; the verdict begins in 71.
         const int z0 = s.Zeile(s.Genau("Bauteile und Fenster")->y1) + 5;
-        EXPECT_EQ(s.Zeilentext(2, z0 + 1), "Notiz|3|0.30|0|0.00|0.00");
+        EXPECT_EQ(s.Zeilentext(2, z0 + 1), "Notiz|3|0.30|0");
         const auto fenster = s.InZeile(2, z0 + 2);
         ASSERT_EQ(s.Zeilentext(2, z0 + 2), "D1|Fenster Süd|3|1.00|0.50|20|1.00|0.99|nein");
         std::string enden;
@@ -227,6 +227,54 @@ TEST(Einzelbauteilnachweis, TabellenUndBlaetter) {
         EXPECT_EQ(s.Zeilentext(3, 5), "Bauteil /Fenster|U|g|θ|i|Grenzwert U|Erfüllt");
         EXPECT_EQ(Ergebnis(s), "MuKEn 2014 / A|E|0.0|[m²] / 70 / 0 / 0 / ☒|  ja|☐|  nein");
     }
+}
+
+// A row without a code has no requirement: the window shows neither its
+// table value nor its limit, and the paper prints none either (not 0.00, not
+// a limit the row kept from a code deleted since); its U or psi stays.
+TEST(Einzelbauteilnachweis, OhneCodeKeinGrenzwert) {
+    Testhilfe::Zonenprojekt z;
+    Druckumgebung druck;
+    z.P.PSetNum(0, "BvArt");
+    frmNachweisEB& E = Global::frmNachweisEB;
+    const struct {
+        const char* was;
+        KollektionZeiger bt, wb;
+        std::string zeile, fenster; // the printed row; the window's result cells
+    } fälle[] = {
+        {"component without a code", Zeile({Zeile({"", "Notiz", 0.0, 0.3, 0.0, 20.0, 0.0, 0.0})}), nullptr,
+         "Notiz|0.30|20", "||"},
+        {"component whose code was deleted", Zeile({Zeile({"  ", "Alt", 0.0, 0.3, 0.0, 20.0, 0.17, 0.17})}),
+         nullptr, "Alt|0.30|20", "||"},
+        {"component with a code", Zeile({Zeile({"A1", "Dach", 0.0, 0.15, 0.0, 20.0, 0.17, 0.17})}), nullptr,
+         "A1|Dach|0.15|20|0.17|0.17|ja", "0.17|0.17|ja"},
+        {"thermal bridge without a code", nullptr, Zeile({Zeile({"", "Anker", 0.0, 0.3, 0.0})}), "Anker|0.30", "|"},
+        {"thermal bridge whose code was deleted", nullptr, Zeile({Zeile({"", "Alt", 0.0, 0.3, 0.3})}), "Alt|0.30",
+         "|"},
+        {"thermal bridge with a code", nullptr, Zeile({Zeile({"L1", "Balkon", 0.0, 0.3, 0.3})}),
+         "L1|Balkon|0.30|0.30|ja", "0.30|ja"},
+    };
+    for (const auto& c : fälle) {
+        SCOPED_TRACE(c.was);
+        z.P.PSetColl(c.bt ? c.bt : Zeile({}), "EBBt");
+        z.P.PSetColl(c.wb ? c.wb : Zeile({}), "EBWb");
+        E.Einlesen();
+        const auto ohne = [](const TextBox& t) {
+            const std::string& s = t.Text();
+            return s.substr(std::min(s.find_first_not_of(' '), s.size()));
+        };
+        EXPECT_EQ(c.bt ? ohne(E.txtBtGrTab[0]) + "|" + ohne(E.txtBtGrEff[0]) + "|" + E.txtBtGrErf[0].Text()
+                       : ohne(E.txtWbGr[0]) + "|" + E.txtWbErf[0].Text(),
+                  c.fenster);
+        ZIRVO3801Drucken r;
+        Drucken(r);
+        const Seitenraster s = Druckumgebung::Raster(r);
+        const auto* kopf = s.Genau(c.bt ? "Bauteile und Fenster" : "Wärmebrücken");
+        ASSERT_NE(kopf, nullptr);
+        EXPECT_EQ(s.Zeilentext(kopf->Seite, s.Zeile(kopf->y1) + 5), c.zeile);
+    }
+    Global::Projekt = Projekt();
+    E.Einlesen();
 }
 
 // A printer whose documents end in an error, or break off at a text.

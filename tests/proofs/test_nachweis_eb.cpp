@@ -149,6 +149,64 @@ TEST_F(NachweisEB, FehlerMitZelleUndReihenfolge) {
     EXPECT_EQ(E.txtWbBez[1].Text(), "Balkon");
 }
 
+// A run that stops (here one that shows no message: an option changed)
+// clears the verdicts; the cell that says why is scrolled into view, in a
+// grid that shows 8 of its rows. The same stop again leaves the rows where
+// the user scrolled them; a run that goes through moves nothing.
+TEST_F(NachweisEB, HaltInSicht) {
+    z.BauteilAnlegen(1, 0.2, "Wand");
+    for (std::int16_t k = 1; k <= 2; ++k) {
+        E.Tabellen[k]->setEntwurf({1200, 600, 283});
+        E.Tabellen[k]->Move(0, 0, 9000, 1200 + 7 * 285 + 100);
+        ASSERT_EQ(E.Tabellen[k]->ZeilenSichtbar, 8);
+    }
+    const struct {
+        const char* was;
+        std::int16_t k, vorher; // the grid and its first row shown before the run
+        std::function<void()> eingeben;
+        TextBox* halt;          // null: no stop
+    } fälle[] = {
+        {"a missing component in row 25", 1, 0, [&] { Bauteil(25, {"B1", "", "7", "", "", "20"}); }, &E.txtBtNr[25]},
+        {"a bad code in row 27", 1, 0,
+         [&] {
+             Bauteil(0, {"A1", "", "1", "", "", "20"});
+             Bauteil(27, {"X9", "", "", "0.2", "", "20"});
+         },
+         &E.txtBtC[27]},
+        {"no room temperature in row 12, the last rows shown", 1, 22,
+         [&] { Bauteil(12, {"A1", "", "", "0.2", "", ""}); }, &E.txtBtTi[12]},
+        {"a bad code in row 2, the last rows shown", 1, 22, [&] { Bauteil(2, {"X9", "", "", "0.2", "", "20"}); },
+         &E.txtBtC[2]},
+        {"a missing thermal bridge in row 18", 2, 0, [&] { Brücke(18, {"L1", "", "9", ""}); }, &E.txtWbNr[18]},
+        {"no fault", 1, 10, [&] { Bauteil(3, {"A1", "", "1", "", "", "20"}); }, nullptr},
+    };
+    for (const auto& c : fälle) {
+        SCOPED_TRACE(c.was);
+        E.Einlesen();
+        EingabeTabelle& t = *E.Tabellen[c.k];
+        const auto rollen = [&t](std::int16_t erste) {
+            t.VScrollbar()->setValue(erste);
+            t.VScrollChange();
+            ASSERT_EQ(t.ZeilenErste, erste);
+        };
+        rollen(c.vorher);
+        c.eingeben();
+        E.chkWBN_Click();
+        EXPECT_EQ(E.Haltezelle(c.k), c.halt);
+        if (!c.halt) {
+            EXPECT_EQ(t.ZeilenErste, c.vorher);
+            continue;
+        }
+        EXPECT_TRUE(c.halt->Visible()) << "first row shown " << t.ZeilenErste;
+        EXPECT_EQ(c.halt->ToolTipText(), Eingabefehler.Text);
+        rollen(c.vorher);
+        E.chkWBN_Click();
+        EXPECT_EQ(t.ZeilenErste, c.vorher);
+    }
+    // Back to every row shown, as the other tests know the grids.
+    for (std::int16_t k = 1; k <= 2; ++k) E.Tabellen[k]->Move(0, 0, 9000, E.Tabellen[k]->GrössteHöhe());
+}
+
 // Rows keep their places through store and load; cells as the user leaves
 // them; the settings of the general page.
 TEST_F(NachweisEB, ZeilenSpeichernUndLaden) {

@@ -84,14 +84,14 @@ TEST(PdfDruck, Einzelbauteilnachweis) {
     ASSERT_GE(seiten.size(), 3u) << text;
 
     // The summary: 16 + 4 rows met, 11 + 1 not, the row without a code
-    // with none (its line ends with its effective value).
+    // with none and without a limit (its line ends with its Ti).
     std::map<std::string, int> urteile;
     std::istringstream zusammenfassung(seiten[1]);
     for (std::string zeile; std::getline(zusammenfassung, zeile);)
         if (const auto w = Wörter(zeile); w.size() > 3) ++urteile[w.back()];
     EXPECT_EQ(urteile["ja"], 20);
     EXPECT_EQ(urteile["nein"], 12);
-    EXPECT_EQ(Wörter(Zeile(seiten[1], "nur Bauteil")).back(), "0.00");
+    EXPECT_EQ(Wörter(Zeile(seiten[1], "nur Bauteil")).back(), "0");
     // The cover: the counts and the overall result; the end box last.
     for (const char* zeile : {"Flächige Bauteile: +27\n", "Längenbezogene Wärmebrücken: +4\n",
                               "Punktbezogene Wärmebrücken: +1\n", "Anforderungen: +☐ +ja +☒ +nein\n"})
