@@ -103,14 +103,13 @@ std::string Vorgabe(gid_t planer) {
     return Testhilfe::Zugriffsliste({{1, 7}, {4, 5}, {8, 6, planer}, {16, 7}, {32, 5}});
 }
 
-// Owner, group, mode and access-control list of a file.
+// Owner, group, mode and access-control list of a file (not its inode,
+// which a save that replaces it changes).
 std::string Rechte(const std::string& pfad) {
-    const std::string m = Testhilfe::Merkmale(pfad);
-    // (Its inode, the fourth, changes with a save that replaces it.)
-    std::size_t p = 0;
-    for (int i = 0; i < 3 && p != std::string::npos; ++i) p = m.find(' ', p + 1);
-    const std::size_t q = p == std::string::npos ? p : m.find(' ', p + 1);
-    return q == std::string::npos ? m : m.substr(0, p) + m.substr(q);
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) != 0) return "fehlt";
+    return std::to_string(st.st_uid) + " " + std::to_string(st.st_gid) + " " + std::to_string(st.st_mode & 07777) +
+           " " + Testhilfe::ListeVon(pfad);
 }
 
 } // namespace
