@@ -10,6 +10,55 @@ namespace Eingabebereich {
 
 namespace {
 
+using enum Größe;
+
+// Generous bounds: the widest a real building gives, with room to spare.
+constexpr Bereich Bereiche[] = {
+    {Raumtemperatur, "Die Raumtemperatur", "°C", 5, 40},
+    {Nachbartemperatur, "Die Temperatur des angrenzenden Raums", "°C", -40, 60},
+    {Energiebezugsfläche, "Die Energiebezugsfläche", "m²", 0, 1e7},
+    {Fläche, "Die Fläche", "m²", 0, 1e6},
+    {UWert, "Der U-Wert", "W/m²K", 0, 10},
+    {Psi, "Der Wärmebrückenverlustkoeffizient Psi", "W/mK", -1, 10},
+    {Chi, "Der Wärmebrückenverlustkoeffizient Chi", "W/K", -1, 10},
+    {Länge, "Die Länge", "m", 0, 1e5},
+    {Anzahl, "Die Anzahl", "", 0, 1e5},
+    {Aussenluftrate, "Der Aussenluft-Volumenstrom pro EBF", "m³/hm²", 0, 100},
+    {Personenfläche, "Die Personenfläche", "m²/P", 1, 1e4, true},
+    {WärmeabgabeProPerson, "Die Wärmeabgabe pro Person", "W/P", 0, 1000},
+    {Präsenzzeit, "Die Präsenzzeit pro Tag", "h/d", 0, Tagesstunden},
+    {Elektrizitätsverbrauch, "Der Elektrizitätsverbrauch pro Jahr", "kWh/m²", 0, 2000},
+    {ReduktionsfaktorEl, "Der Reduktionsfaktor Elektroverbrauch", "", 0, 1},
+    {Wärmespeicherfähigkeit, "Die Wärmespeicherfähigkeit", "kWh/m²K", 0, 2},
+    {Meereshöhe, "Die Meereshöhe", "m", -500, 6000},
+    {Lüftungseffektivität, "Die Lüftungseffektivität der mechanischen Lüftung", "", 0, 10},
+    {Luftstrom, "Der Luftstrom des Lüftungsgeräts", "m³/h", 0, 1e6},
+    {Betriebszeit, "Die Betriebszeit", "h/a", 0, Jahresstunden},
+    {Wärmerückgewinnung, "Die Wärmerückgewinnung WRG", "%", 0, 100},
+    {Leistung, "Die Leistung", "W", 0, 1e7},
+    {Schichtdicke, "Die Schichtdicke", "cm", 0, 1000},
+    {Lambda, "Die Wärmeleitfähigkeit Lambda", "W/mK", 0.001, 500, true},
+    {Wärmedurchlasswiderstand, "Der Wärmedurchlasswiderstand R", "m²K/W", 0, 100},
+    {Rsi, "Der innere Wärmeübergangswiderstand Rsi", "m²K/W", 0, 1},
+    {Rse, "Der äussere Wärmeübergangswiderstand Rse", "m²K/W", 0, 1},
+    {Rohdichte, "Die Rohdichte", "kg/m³", 0, 25000},
+    {GWert, "Der Gesamtenergiedurchlassgrad g", "", 0, 1},
+    {Rahmenfaktor, "Der Abminderungsfaktor für Fensterrahmen F'F", "", 0, 1},
+};
+
+constexpr bool InReihenfolge() {
+    for (std::size_t i = 0; i < std::size(Bereiche); ++i)
+        if (static_cast<std::size_t>(Bereiche[i].größe) != i) return false;
+    return std::size(Bereiche) == static_cast<std::size_t>(Rahmenfaktor) + 1;
+}
+static_assert(InReihenfolge(), "every quantity has its range, in the order of Größe");
+
+std::string MitEinheit(std::string_view zahl, std::string_view einheit) {
+    std::string s(zahl);
+    if (!einheit.empty()) (s += ' ') += einheit;
+    return s;
+}
+
 struct Nutzungsgrenze {
     std::string_view Schlüssel;
     double min;
@@ -31,6 +80,37 @@ constexpr Nutzungsgrenze Grenzen[] = {
 
 } // namespace
 
+std::span<const Bereich> Tabelle() { return Bereiche; }
+
+const Bereich& Von(Größe größe) { return Bereiche[static_cast<std::size_t>(größe)]; }
+
+bool Innerhalb(Größe größe, double wert) {
+    const Bereich& b = Von(größe);
+    return (wert >= b.min && wert <= b.max) || (b.NullIstKeiner && wert == 0);
+}
+
+namespace {
+// The message for the value, with "@" where it goes: below a range that
+// starts at 0, the value is negative.
+std::string Vorlage(const Bereich& b, double wert) {
+    std::string text = DS(b.Name) + " (" + MitEinheit("@", b.Einheit) + ") ";
+    if (b.min == 0 && wert < 0) return text + DS("darf nicht negativ sein.");
+    return text + DSFormat2("muss zwischen @ und @ sein.", Anzeigezahl::Zahltext(b.min),
+                            MitEinheit(Anzeigezahl::Zahltext(b.max), b.Einheit));
+}
+} // namespace
+
+std::string Meldung(Größe größe, double wert) {
+    return DSFormat(Vorlage(Von(größe), wert), Anzeigezahl::Zahltext(wert));
+}
+
+Prüfung Bereichsprüfung(Größe größe, double wert, Steuerelement* element) {
+    const Bereich& b = Von(größe);
+    // A "none" passes as a value in the range would.
+    if (b.NullIstKeiner && wert == 0) return {b.min, b.min, b.max, {}, element};
+    return {wert, b.min, b.max, Vorlage(b, wert), element};
+}
+
 bool Ausserhalb(std::int16_t tabelle, std::initializer_list<Prüfung> prüfungen, const std::string& vorspann) {
     return Ausserhalb(tabelle, prüfungen, [&vorspann] { return vorspann; });
 }
@@ -48,7 +128,7 @@ bool Ausserhalb(std::int16_t tabelle, std::initializer_list<Prüfung> prüfungen
 
 Prüfung Nutzungsprüfung(std::string_view schlüssel, double wert, Steuerelement* element) {
     for (const Nutzungsgrenze& g : Grenzen)
-        if (g.Schlüssel == schlüssel) return {wert, g.min, g.max, g.vorlage, element};
+        if (g.Schlüssel == schlüssel) return {wert, g.min, g.max, std::string(g.vorlage), element};
     return {0, 0, 0, {}, element};
 }
 

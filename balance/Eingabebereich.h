@@ -1,14 +1,21 @@
-// Inputs of the zone balance whose physical range is bounded: an air flow,
-// a power or an area per person is never negative, a share of the year or
-// of a day never more than all of it, a reduction factor lies between 0 and
-// 1. A value outside its range would turn the result without a word; it is
-// an input error at the field that holds it.
+// The ranges a building's values can have. Every number the engineer enters
+// or a file brings (a room temperature, a U-value, a layer's thickness, an
+// air flow, a share of the year) lies in a range that no real building
+// leaves: an air flow or a power is never negative, a share of a day never
+// more than all of it, a reduction factor lies between 0 and 1, a heated
+// room is neither at -100 nor at 200 °C. The bounds are generous (no real
+// building is refused) and kept in one table, Tabelle(); the help page of a
+// window names the ranges of its fields. A value outside its range would
+// turn the result without a word: it is an input error at the field that
+// holds it, where it is entered, and where a file brings it, when it is
+// used.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,15 +30,80 @@ inline constexpr double Unbegrenzt = std::numeric_limits<double>::infinity();
 inline constexpr double Jahresstunden = 8760;
 inline constexpr double Tagesstunden = 24;
 
+// The quantities whose range the table holds.
+enum class Größe : std::uint8_t {
+    // Zone and use
+    Raumtemperatur,          // a heated room's temperature, °C
+    Nachbartemperatur,       // an unheated neighbour room's or the earth's, °C
+    Energiebezugsfläche,     // m²
+    Fläche,                  // an envelope row's area, m²
+    UWert,                   // W/m²K
+    Psi,                     // a linear thermal bridge, W/mK
+    Chi,                     // a point thermal bridge, W/K
+    Länge,                   // a linear thermal bridge's length, m
+    Anzahl,                  // a count of point bridges, windows
+    Aussenluftrate,          // "AVE", m³/hm²
+    Personenfläche,          // "PFl", m²/P
+    WärmeabgabeProPerson,    // "PWP", W/P
+    Präsenzzeit,             // "PPr", h/d
+    Elektrizitätsverbrauch,  // "El", kWh/m²
+    ReduktionsfaktorEl,      // "fe"
+    Wärmespeicherfähigkeit,  // "C", kWh/m²K
+    Meereshöhe,              // m
+    Lüftungseffektivität,    // of a mechanical ventilation
+    Luftstrom,               // of a ventilation unit, m³/h
+    Betriebszeit,            // h/a
+    Wärmerückgewinnung,      // %
+    Leistung,                // an extra consumer's, W
+    // Components, windows and materials
+    Schichtdicke,            // cm
+    Lambda,                  // W/mK
+    Wärmedurchlasswiderstand,// a layer's R, m²K/W
+    Rsi,                     // m²K/W
+    Rse,                     // m²K/W
+    Rohdichte,               // kg/m³
+    GWert,                   // a glazing's total solar energy transmittance
+    Rahmenfaktor,            // the glazed share of a window
+};
+
+// A quantity's range, bounds included, and how a message names it: its
+// name as the subject of a sentence ("Die Raumtemperatur") and its unit
+// ("°C", "" for none). With NullIstKeiner, 0 stands for "none given" (no
+// persons, no layer value) and passes although it lies below min.
+struct Bereich {
+    Größe größe;
+    std::string_view Name;
+    std::string_view Einheit;
+    double min;
+    double max;
+    bool NullIstKeiner = false;
+};
+
+// Every range, in the order of Größe.
+std::span<const Bereich> Tabelle();
+const Bereich& Von(Größe größe);
+// True when the value lies in the quantity's range (a value that is not a
+// number never does).
+bool Innerhalb(Größe größe, double wert);
+// The message for a value outside the range: "Die Raumtemperatur (-100 °C)
+// muss zwischen 5 und 40 °C sein.", or, below a range that starts at 0,
+// "Die Leistung (-100 W) darf nicht negativ sein."; numbers as the windows
+// show them.
+std::string Meldung(Größe größe, double wert);
+
 // One value and its range (bounds included); the message's "@" takes the
 // value as the windows show numbers.
 struct Prüfung {
     double wert;
     double min;
     double max;
-    std::string_view vorlage;
+    std::string vorlage;
     Steuerelement* element; // the field to mend, or none
 };
+
+// The check of a value against its quantity's range, with the table's
+// message, for Ausserhalb.
+Prüfung Bereichsprüfung(Größe größe, double wert, Steuerelement* element);
 
 // The first value outside its range (or not a number) becomes the pending
 // input error of the current zone's table (Fehlertabelle): vorspann and the
