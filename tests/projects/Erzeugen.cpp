@@ -130,7 +130,7 @@ void EinzelbauteileGrenzwerte(Testhilfe::Zonenprojekt& z) {
     z.BauteilAnlegen(2, 0.236, "Kellerdecke");
     z.BauteilAnlegen(3, 0.3, "Wand alt");
     z.FensterAnlegen(1, 0.9, 0.5, 0.7, "Fenster 3-IV");
-    z.FensterAnlegen(2, 1.2, 0.25, 0.0, "Oblicht");
+    z.FensterAnlegen(2, 1.2, 0.35, 0.0, "Oblicht");
     z.WärmebrückeAnlegen(1, 0.25, "Balkon");
     z.WärmebrückeAnlegen(2, 0.12, "Konsole");
     P.PSetNum(1234.56, "EB-EBF");
