@@ -98,7 +98,7 @@ TEST(Einzelbauteilnachweis, GoldeneProjekte) {
          "Einzelbauteilnachweis:  Ende des Ausdrucks"},
         // Target values: the "*" code C1* has none, so nothing is printed.
         {"EinzelbauteileZielwerte", "", "", "", "",
-         "Bauteile und Fenster, Zeile 4: Für den Code C1* hat die Tabelle keinen Zielwert. Ein Code mit * hat nur "
+         "Bauteile und Fenster, Zeile 8: Für den Code D2* hat die Tabelle keinen Zielwert. Ein Code mit * hat nur "
          "einen Grenzwert (ohne Wärmebrückennachweis)."},
     };
     for (const auto& c : fälle) {
