@@ -1,9 +1,11 @@
 #include "balance/Einzelbauteil.h"
 
+#include "balance/Eingabebereich.h"
 #include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVODialogSprache.h"
 #include "frame/basZIRVO_Format.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -201,3 +203,71 @@ bool Einzelbauteil::BauteilCodeIstFenster(const std::string& Code) const {
 }
 
 bool Einzelbauteil::HatAnforderung(std::string_view Code) { return !basZIRVO_Format::TextRechtsTrimmen(Code).empty(); }
+
+namespace {
+
+Einzelbauteil::Anforderung Ohne(std::string fehler) { return {0, 0, std::move(fehler)}; }
+
+// A requirement of 0 is none: why the code has no value of that kind.
+Einzelbauteil::Anforderung Wert(double wert, double boden, bool ziel, const std::string& code, bool stern) {
+    if (wert > 0) return {wert, boden, {}};
+    std::string text = DSFormat(ziel ? "Für den Code @ hat die Tabelle keinen Zielwert."
+                                     : "Für den Code @ hat die Tabelle keinen Grenzwert.",
+                                code);
+    if (ziel && stern) text += " " + DS("Ein Code mit * hat nur einen Grenzwert (ohne Wärmebrückennachweis).");
+    return Ohne(std::move(text));
+}
+
+} // namespace
+
+Einzelbauteil::Anforderung Einzelbauteil::BauteilAnforderung(const std::string& Code, bool Zielwerte,
+                                                             bool OhneWärmebrücken) const {
+    const std::int32_t i = Index(Code);
+    if (i < 0) return Ohne(DS("Ungültiger Code"));
+    if (i >= IndexWB)
+        return Ohne(DSFormat("Ungültiger Code: @ ist der Code einer Wärmebrücke; Wärmebrücken stehen auf der Seite "
+                             "«Wärmebrücken».",
+                             Code));
+    const std::int32_t t = GrTyp(Code);
+    const double ziel = Zielwert(i, t);
+    const bool erhöht = OhneWärmebrücken && t == 0;
+    if (!Zielwerte) return Wert(erhöht ? Grenzwert(i, 2) : Grenzwert(i, t), ziel, false, Code, false);
+    Anforderung a = Wert(ziel, ziel, true, Code, t == 2);
+    if (a.Fehler.empty() && erhöht && Grenzwert(i, 2) > 0) a.Wert = std::min(a.Wert, Grenzwert(i, 2));
+    return a;
+}
+
+Einzelbauteil::Anforderung Einzelbauteil::WärmebrückeAnforderung(const std::string& Code, bool Zielwerte) const {
+    const std::int32_t i = Index(Code);
+    if (i < 0) return Ohne(DS("Ungültiger Code"));
+    if (i < IndexWB)
+        return Ohne(DSFormat("Ungültiger Code: @ ist der Code eines Bauteils oder Fensters; sie stehen auf der Seite "
+                             "«Bauteile und Fenster».",
+                             Code));
+    return Wert(Zielwerte ? Zielwert(i, 0) : Grenzwert(i, 0), 0, Zielwerte, Code, false);
+}
+
+std::string Einzelbauteil::RaumtemperaturFehler(double Ti) {
+    using Eingabebereich::Größe;
+    if (Ti == 0) return DS("Ungültige Raumtemperatur");
+    if (Eingabebereich::Innerhalb(Größe::Raumtemperatur, Ti)) return {};
+    return DS("Ungültige Raumtemperatur") + ": " + Eingabebereich::Meldung(Größe::Raumtemperatur, Ti);
+}
+
+std::string Einzelbauteil::UWertFehler(double U) {
+    using Eingabebereich::Größe;
+    if (U == 0) return DS("Ungültiger U-Wert");
+    if (Eingabebereich::Innerhalb(Größe::UWert, U)) return {};
+    return DS("Ungültiger U-Wert") + ": " + Eingabebereich::Meldung(Größe::UWert, U);
+}
+
+std::string Einzelbauteil::GWertFehler(double g) {
+    using Eingabebereich::Größe;
+    return Eingabebereich::Innerhalb(Größe::GWert, g) ? std::string() : Eingabebereich::Meldung(Größe::GWert, g);
+}
+
+std::string Einzelbauteil::WärmebrückenwertFehler(std::string_view Code, double Wert) {
+    using Eingabebereich::Größe;
+    const Größe q = !Code.empty() && (Code[0] == 'P' || Code[0] == 'p') ? Größe::Chi : Größe::Psi;
+    return Eingabebereich::Innerhalb(q, Wert) ? std::string() : Eingabebereich::Meldung(q, Wert);
+}

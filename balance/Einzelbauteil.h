@@ -37,6 +37,34 @@ public:
     // the window as on paper.
     static bool HatAnforderung(std::string_view Code);
 
+    // What a row of the single-component proof is judged against: the table
+    // value for its code under the proof's settings, and the floor of the
+    // room-temperature correction (0: none). A code that has no value there
+    // (unknown, of the other grid, or without a value of the chosen kind:
+    // the table's 0 is none) has no requirement, and Fehler says why.
+    struct Anforderung {
+        double Wert = 0;
+        double Boden = 0;
+        std::string Fehler; // "" when the code has a value
+    };
+    // A component, window or door: limit or target value of the code's kind
+    // (new building, conversion "u", without thermal-bridge proof "*").
+    // Without thermal-bridge proof, a code without suffix faces the raised
+    // limit of the components, and a target value stays the stricter of
+    // the two: the option never makes a requirement laxer.
+    Anforderung BauteilAnforderung(const std::string& Code, bool Zielwerte, bool OhneWärmebrücken) const;
+    // A linear or point thermal bridge: its limit or target value.
+    Anforderung WärmebrückeAnforderung(const std::string& Code, bool Zielwerte) const;
+
+    // Why a value of a proof row cannot be judged, "" when it can: a room
+    // temperature that no heated room has (0: none given), a U-value that is
+    // none or out of its range, a g out of its range, a psi or chi (by the
+    // bridge's code) out of its range. The ranges are those of Eingabebereich.
+    static std::string RaumtemperaturFehler(double Ti);
+    static std::string UWertFehler(double U);
+    static std::string GWertFehler(double g);
+    static std::string WärmebrückenwertFehler(std::string_view Code, double Wert);
+
 private:
     static constexpr int AnzahlU = 22;
     static constexpr int AnzahlWB = 5;

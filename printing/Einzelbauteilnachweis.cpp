@@ -8,13 +8,18 @@
 // keeps the grid's places, so it may hold empty rows between used ones:
 // those are neither printed nor counted. A row without a code has no
 // requirement: it is printed without a limit and a verdict and not counted.
+// A stored row that the rules would refuse (a code without a requirement
+// here, a value no building has) is not printed: the proof is refused
+// whole (EBNachweisFehler).
 #include "printing/ZIRVO3801Drucken.h"
 
+#include "balance/Eingabebereich.h"
 #include "balance/Einzelbauteil.h"
 #include "components/Bauteile.h"
 #include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVO3801.h"
 #include "frame/basZIRVODialogSprache.h"
+#include "frame/basZIRVOFehler.h"
 #include "frame/basZIRVOSymbole.h"
 #include "frame/basZIRVO_Format.h"
 #include "printing/FortlaufendeBox.h"
@@ -107,8 +112,41 @@ bool Gesetzt(const char* schlüssel) {
 
 } // namespace
 
+std::string ZIRVO3801Drucken::EBNachweisFehler() {
+    using Eingabebereich::Größe;
+    const double ebf = Global::Projekt.PGetNum("EB-EBF");
+    if (!Eingabebereich::Innerhalb(Größe::Energiebezugsfläche, ebf))
+        return DS("Energiebezugsfläche EBF") + ": " + Eingabebereich::Meldung(Größe::Energiebezugsfläche, ebf);
+    const Einzelbauteil& tabelle = Global::Einzelbauteil;
+    const bool ziel = Gesetzt("EB-Anf"), ohneWärmebrücken = Gesetzt("EB-WBN");
+    // The first fault of a list's rows that are judged, with the list and row.
+    const auto erster = [](const std::vector<Zeile>& zeilen, const char* liste, const auto& fehler) {
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            if (!HatAnforderung(zeilen[i])) continue;
+            if (const std::string f = fehler(zeilen[i]); !f.empty())
+                return DS(liste) + ", " + basZIRVOFehler::Zeilenangabe(static_cast<int>(i)) + f;
+        }
+        return std::string();
+    };
+    std::string f = erster(Bauteilzeilen(), "Bauteile und Fenster", [&](const Zeile& z) {
+        for (const std::string& g : {tabelle.BauteilAnforderung(z.Code, ziel, ohneWärmebrücken).Fehler,
+                                     Einzelbauteil::RaumtemperaturFehler(z.Wert(BtTi)),
+                                     Einzelbauteil::UWertFehler(z.Wert(BtU)), Einzelbauteil::GWertFehler(z.Wert(BtG))})
+            if (!g.empty()) return g;
+        return std::string();
+    });
+    // Without their proof the thermal bridges are not part of it.
+    if (!f.empty() || ohneWärmebrücken) return f;
+    return erster(Wärmebrückenzeilen(), "Wärmebrücken", [&](const Zeile& z) {
+        const std::string g = tabelle.WärmebrückeAnforderung(z.Code, ziel).Fehler;
+        return g.empty() ? Einzelbauteil::WärmebrückenwertFehler(z.Code, z.Wert(WbPsi)) : g;
+    });
+}
+
 void ZIRVO3801Drucken::Nachweis_Einzelbauteil(bool& failed) {
-    failed = false;
+    // The print dialog has said why.
+    failed = !EBNachweisFehler().empty();
+    if (failed) return;
     SeitentitelSetzen();
     Titelblatt(true, failed);
     if (failed) return;
@@ -247,7 +285,8 @@ void ZIRVO3801Drucken::EBZusammenfassung(bool& failed) {
 void ZIRVO3801Drucken::EBNachweisErgebnis(int row, bool& failed) {
     const Projekt& p = Global::Projekt;
     const int bvArt = p.PGetInt("BvArt");
-    failed = bvArt < 0 || bvArt > 3;
+    // No result for a proof that cannot be judged.
+    failed = bvArt < 0 || bvArt > 3 || !EBNachweisFehler().empty();
     if (failed) return;
     Drucken& d = drucken_;
     const int r = row;
@@ -264,8 +303,9 @@ void ZIRVO3801Drucken::EBNachweisErgebnis(int row, bool& failed) {
     d.Text(r + 5, 1, DS("Klimastation:"));
     d.Text(r + 5, 22, KlimastationText(p.PGetStr("KlSt")), true);
 
-    // The rows proved: those with a code. Thermal bridges count and must
-    // be met also when the components take the stricter limit instead.
+    // The rows proved: those with a code. Where the raised requirement of
+    // the components replaces the proof of the thermal bridges, their rows
+    // are neither printed nor counted: the cover judges what the paper shows.
     int nF = 0, nL = 0, nP = 0;
     bool alleErfüllt = true;
     for (const Zeile& z : Bauteilzeilen()) {
@@ -274,7 +314,7 @@ void ZIRVO3801Drucken::EBNachweisErgebnis(int row, bool& failed) {
         ++nF;
         alleErfüllt = alleErfüllt && *e;
     }
-    for (const Zeile& z : Wärmebrückenzeilen()) {
+    for (const Zeile& z : Gesetzt("EB-WBN") ? std::vector<Zeile>() : Wärmebrückenzeilen()) {
         const auto e = Erfüllt(z, WbPsi, WbGrenz);
         if (!e) continue;
         ++(std::toupper(static_cast<unsigned char>(z.Code[0])) == 'P' ? nP : nL);

@@ -212,8 +212,15 @@ public:
     void Baustoffliste(Baustoff& datenbank, bool& failed);
     // The single-component proof as stored in the project: cover with its
     // result, the tables of its rows, the legend and the sheets of the items
-    // its rows name, the end box.
+    // its rows name, the end box. Failed, with nothing printed, where the
+    // stored proof cannot be judged (EBNachweisFehler).
     void Nachweis_Einzelbauteil(bool& failed);
+    // Why the stored single-component proof cannot be printed, naming the
+    // list and row: an energy reference area, a code without a requirement
+    // in its list under the chosen kind, a room temperature, U, g, psi or
+    // chi out of its range (as the proof window's rules refuse them); ""
+    // when it can.
+    static std::string EBNachweisFehler();
     // The printer's identity and the three character sets.
     void TestseiteDrucken();
     // The parts of the cover that need no zone computed: its head, the

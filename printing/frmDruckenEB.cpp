@@ -74,6 +74,12 @@ void frmDruckenEB::cmdDrucken_Click() {
         txtExemplare.setText("1");
         return;
     }
+    // A proof the rules would refuse (a file brought it) is not printed.
+    if (const std::string grund = ZIRVO3801Drucken::EBNachweisFehler(); !grund.empty()) {
+        Melden(DS("Der Einzelbauteilnachweis kann nicht gedruckt werden.") + "\r\n\r\n" + grund,
+               Plattform::Symbol::Fehler);
+        return;
+    }
     bool failed = false;
     DruckStarten(auswahl, static_cast<int>(n), chkDuplex.Value() == 1, failed);
     if (failed) return;

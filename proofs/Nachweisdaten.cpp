@@ -87,7 +87,7 @@ void frmNachweisEB::ElementwerteNachführen() {
             if (nr == 0) return false;
             double U = 0, g = 0;
             if (Global::Einzelbauteil.BauteilCodeIstFenster(Text(zeile.Text(1)))) {
-                if (const auto f = FensterHolen(nr)) U = f->U, g = f->g;
+                if (const auto f = FensterHolen(nr)) U = f->U, g = f->gZelle();
             } else if (const auto b = BauteilHolen(nr)) {
                 U = b->U;
             }

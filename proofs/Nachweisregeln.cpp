@@ -7,9 +7,12 @@
 // the rounded numbers the engineer sees. The first faulty row ends a run:
 // no row then shows a verdict the run did not reach (pass 1 still brings
 // every row's values up to its item, so none shows a U its item no longer
-// has), and the faulty cell is marked.
+// has), and the faulty cell is marked. A row is judged only against a
+// requirement its code has in its grid under the chosen kind, and only with
+// values a building can have: anything else stops the run at its cell.
 #include "proofs/frmNachweisEB.h"
 
+#include "balance/Eingabebereich.h"
 #include "balance/Einzelbauteil.h"
 #include "components/Bauteile.h"
 #include "frame/basVB6NumCvt.h"
@@ -17,8 +20,11 @@
 #include "frame/basZIRVODialogSprache.h"
 #include "frame/basZIRVOFehler.h"
 #include "frame/basZIRVO_Format.h"
+#include "frame/Statusmeldung.h"
+#include "mainwindow/frmZIRVO3801.h"
 #include "project/ProjektGlobal.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -29,6 +35,15 @@ int Nummer(const TextBox& zelle) { return ZahlLesenInt(zelle.Text()); }
 
 } // namespace
 
+bool frmNachweisEB::Zahltext(std::string_view text) {
+    const std::string t = basZIRVO_Format::TextTrimmen(text);
+    if (t.empty()) return true;
+    if (!Statusmeldung::IstZahl(t)) return false;
+    const auto anzahl = [&t](char c) { return std::count(t.begin(), t.end(), c); };
+    if (anzahl(',') == 0) return anzahl('.') <= 1;
+    return basVB6NumCvt::KommaEingabe && anzahl(',') == 1;
+}
+
 std::optional<frmNachweisEB::Bauteilwerte> frmNachweisEB::BauteilHolen(int nr) {
     auto b = Bauteil::Lesen(Global::Projekt, nr);
     if (!b) return std::nullopt;
@@ -38,14 +53,35 @@ std::optional<frmNachweisEB::Bauteilwerte> frmNachweisEB::BauteilHolen(int nr) {
 std::optional<frmNachweisEB::Fensterwerte> frmNachweisEB::FensterHolen(int nr) {
     auto f = Fenster::Lesen(Global::Projekt, nr);
     if (!f) return std::nullopt;
-    // Each row starts from nothing: a g or frame factor outside 0..1 is
-    // not taken, and nothing of another window stands in for it.
-    Fensterwerte w;
-    w.U = f->U;
-    w.Bez = f->Bez;
-    if (f->g >= 0 && f->g <= 1) w.g = f->g;
-    if (f->FF >= 0 && f->FF <= 1) w.FF = f->FF;
-    return w;
+    return Fensterwerte{f->U, f->g, f->FF, f->Bez};
+}
+
+double frmNachweisEB::Fensterwerte::gZelle() const {
+    return Eingabebereich::Innerhalb(Eingabebereich::Größe::GWert, g) ? g : 0.0;
+}
+
+std::string frmNachweisEB::KeineZahlText(std::string_view getippt, std::string_view gelesen) {
+    const std::string g = basZIRVO_Format::TextTrimmen(gelesen);
+    return DS("Keine Zahl") + ": " + basZIRVO_Format::TextTrimmen(getippt) + " – " +
+           (g.empty() ? DS("Eingabe verworfen") : DS("gelesen als") + " " + g);
+}
+
+TextBox* frmNachweisEB::KeineZahl(std::initializer_list<Zahlspalte> Spalten, std::string& Text) {
+    for (const Zahlspalte& spalte : Spalten) {
+        for (int r = 0; r < spalte.Feld->Anzahl(); ++r) {
+            TextBox& zelle = (*spalte.Feld)[r];
+            if (Zahltext(zelle.Text())) continue;
+            // The cell shows at once the number it is read as, as every
+            // number cell does when it is left.
+            const std::string getippt = basZIRVO_Format::TextTrimmen(zelle.Text());
+            zelle.setText(frmZIRVO3801::Zellanzeige(FeldformatLesen(zelle.Name), getippt));
+            const std::string gelesen = zelle.Text();
+            Text = DSFormat2("@ in Zeile @: ", DS(spalte.Name), std::to_string(r + 1)) +
+                   KeineZahlText(getippt, gelesen);
+            return &zelle;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<frmNachweisEB::Wärmebrückenwerte> frmNachweisEB::WärmebrückeHolen(int nr) {
@@ -111,7 +147,7 @@ TextBox* frmNachweisEB::Haltezelle(std::int16_t k) const {
 bool frmNachweisEB::BauteileNachweisen() {
     const Einzelbauteil& tabelle = Global::Einzelbauteil;
     const bool ohneWärmebrücken = chkWBN.Value() != 0;
-    const bool grenzwerte = optAnf[0].Value();
+    const bool zielwerte = !optAnf[0].Value();
     const int n = Zeilenzahl(1);
     HaltmarkeLöschen(1);
 
@@ -126,14 +162,18 @@ bool frmNachweisEB::BauteileNachweisen() {
         return Anhalten(1, std::move(text), zelle);
     };
 
+    // A text that is no number is refused before anything is read from it.
+    std::string fehler;
+    if (TextBox* zelle = KeineZahl({{&txtBtNr, "Nr."}, {&txtBtU, "U"}, {&txtBtG, "g"}, {&txtBtTi, "Ti"}}, fehler))
+        return angehalten(0, std::move(fehler), *zelle);
+
     // Pass 1: U, g and designation from the items the rows name. The first
     // fault is the one reported; the rows after it take their items' values
     // all the same, and a row whose item is missing shows none.
-    const char* fehler = nullptr;
     TextBox* fehlerzelle = nullptr;
-    const auto merken = [&](const char* text, TextBox& zelle) {
-        if (!fehler) {
-            fehler = text;
+    const auto merken = [&](std::string text, TextBox& zelle) {
+        if (!fehlerzelle) {
+            fehler = std::move(text);
             fehlerzelle = &zelle;
         }
     };
@@ -146,14 +186,22 @@ bool frmNachweisEB::BauteileNachweisen() {
         if (!f && !b) {
             ZelleSetzen(txtBtU[r], 0.0);
             ZelleSetzen(txtBtG[r], 0.0);
-            merken(fenster ? "Fenster nicht gefunden" : "Bauteil nicht gefunden", txtBtNr[r]);
+            merken(DS(fenster ? "Fenster nicht gefunden" : "Bauteil nicht gefunden"), txtBtNr[r]);
         } else if (f) {
             ZelleSetzen(txtBtU[r], f->U);
-            ZelleSetzen(txtBtG[r], f->g);
+            ZelleSetzen(txtBtG[r], f->gZelle());
             BezeichnungNachArtwechsel(r, true, nr, f->Bez);
-            if (f->FF > 0 && f->g < 0.3)
-                merken("Fenster mit einem Gesamtenergiedurchlassgrad kleiner als 0,3 sind bei "
-                       "Einzelbauteilnachweisen nicht erlaubt.",
+            // A g or frame factor no window has; then a glazing (a g or a
+            // frame factor given) that lets less than 0.3 through.
+            using Eingabebereich::Größe;
+            const std::string fensterNr = DSFormat("Fenster Nr. @: ", std::to_string(nr));
+            if (!Eingabebereich::Innerhalb(Größe::GWert, f->g))
+                merken(fensterNr + Eingabebereich::Meldung(Größe::GWert, f->g), txtBtNr[r]);
+            else if (!Eingabebereich::Innerhalb(Größe::Rahmenfaktor, f->FF))
+                merken(fensterNr + Eingabebereich::Meldung(Größe::Rahmenfaktor, f->FF), txtBtNr[r]);
+            else if ((f->FF > 0 || f->g > 0) && f->g < 0.3)
+                merken(DS("Fenster mit einem Gesamtenergiedurchlassgrad kleiner als 0,3 sind bei "
+                          "Einzelbauteilnachweisen nicht erlaubt."),
                        txtBtNr[r]);
         } else {
             ZelleSetzen(txtBtU[r], b->U);
@@ -162,34 +210,28 @@ bool frmNachweisEB::BauteileNachweisen() {
             else BezeichnungNachArtwechsel(r, false, nr, b->Bez);
         }
     }
-    if (fehler) return angehalten(0, DS(fehler), *fehlerzelle);
+    if (fehlerzelle) return angehalten(0, std::move(fehler), *fehlerzelle);
 
     // Pass 2: table value, effective value, verdict.
     for (int r = 0; r < n; ++r) {
         ergebnisLeeren(r);
         const std::string code = Code(txtBtC[r]);
         if (!Einzelbauteil::HatAnforderung(code)) continue;
-        const std::int32_t i = tabelle.Index(code);
-        const std::int32_t t = tabelle.GrTyp(code);
-        if (i < 0) return angehalten(r + 1, DS("Ungültiger Code"), txtBtC[r]);
-
-        // The table keeps single precision; the cell shows two decimals.
-        float tabellenwert;
-        if (ohneWärmebrücken && t == 0) tabellenwert = static_cast<float>(tabelle.Grenzwert(i, 2));
-        else if (grenzwerte) tabellenwert = static_cast<float>(tabelle.Grenzwert(i, t));
-        else tabellenwert = static_cast<float>(tabelle.Zielwert(i, t));
-        ZelleSetzen(txtBtGrTab[r], tabellenwert);
+        const Einzelbauteil::Anforderung anforderung =
+            tabelle.BauteilAnforderung(code, zielwerte, ohneWärmebrücken);
+        if (!anforderung.Fehler.empty()) return angehalten(r, anforderung.Fehler, txtBtC[r]);
+        ZelleSetzen(txtBtGrTab[r], anforderung.Wert);
 
         const double Ti = Zahl(txtBtTi[r]);
-        if (Ti == 0) return angehalten(r + 1, DS("Ungültige Raumtemperatur"), txtBtTi[r]);
+        if (std::string f = Einzelbauteil::RaumtemperaturFehler(Ti); !f.empty())
+            return angehalten(r + 1, std::move(f), txtBtTi[r]);
 
         // 5 % per kelvin from 20 °C, above 20 °C never below the code's
         // target value.
         double v = Zahl(txtBtGrTab[r]);
         if (Ti != 20) {
             v = ((20 - Ti) * 0.05 + 1) * v;
-            const double boden = tabelle.Zielwert(i, t);
-            if (v < boden) v = boden;
+            if (v < anforderung.Boden) v = anforderung.Boden;
         }
         ZelleSetzen(txtBtGrEff[r], basZIRVO3801::Runden(v, 2));
 
@@ -198,13 +240,19 @@ bool frmNachweisEB::BauteileNachweisen() {
         // it, and the message points at the number, not at the U the run
         // overwrites.
         const double U = Zahl(txtBtU[r]);
-        if (!(U > 0)) {
+        if (std::string f = Einzelbauteil::UWertFehler(U); !f.empty()) {
             const int nr = Nummer(txtBtNr[r]);
-            if (nr == 0) return angehalten(r + 1, DS("Ungültiger U-Wert"), txtBtU[r]);
-            const char* vorlage = tabelle.BauteilCodeIstFenster(code) ? "Das Fenster Nr. @ hat keinen U-Wert."
-                                                                        : "Das Bauteil Nr. @ hat keinen U-Wert.";
-            return angehalten(r + 1, DSFormat(vorlage, std::to_string(nr)), txtBtNr[r]);
+            if (nr == 0) return angehalten(r + 1, std::move(f), txtBtU[r]);
+            const bool fenster = tabelle.BauteilCodeIstFenster(code);
+            if (U == 0)
+                f = DSFormat(fenster ? "Das Fenster Nr. @ hat keinen U-Wert." : "Das Bauteil Nr. @ hat keinen U-Wert.",
+                             std::to_string(nr));
+            else
+                f = DSFormat(fenster ? "Fenster Nr. @: " : "Bauteil Nr. @: ", std::to_string(nr)) + f;
+            return angehalten(r + 1, std::move(f), txtBtNr[r]);
         }
+        if (std::string f = Einzelbauteil::GWertFehler(Zahl(txtBtG[r])); !f.empty())
+            return angehalten(r + 1, std::move(f), txtBtG[r]);
         ZelleSetzen(txtBtGrErf[r], U <= Zahl(txtBtGrEff[r]) ? DS("ja") : DS("nein"));
     }
     sicht_[1] = Sichtstand{};
@@ -213,7 +261,10 @@ bool frmNachweisEB::BauteileNachweisen() {
 
 bool frmNachweisEB::WärmebrückenNachweisen() {
     const Einzelbauteil& tabelle = Global::Einzelbauteil;
-    const bool grenzwerte = optAnf[0].Value();
+    const bool zielwerte = !optAnf[0].Value();
+    // The raised requirement of the components replaces the proof of the
+    // thermal bridges: rows left in their grid are not judged.
+    const bool ohneWärmebrücken = chkWBN.Value() != 0;
     const int n = Zeilenzahl(2);
     HaltmarkeLöschen(2);
 
@@ -221,10 +272,14 @@ bool frmNachweisEB::WärmebrückenNachweisen() {
         ZelleSetzen(txtWbGr[r], 0.0);
         ZelleSetzen(txtWbErf[r], "");
     };
-    const auto angehalten = [&](int r, const char* text, TextBox& zelle) {
+    const auto angehalten = [&](int r, std::string text, TextBox& zelle) {
         for (; r < n; ++r) ergebnisLeeren(r);
-        return Anhalten(2, DS(text), zelle);
+        return Anhalten(2, std::move(text), zelle);
     };
+
+    std::string fehler;
+    if (TextBox* zelle = KeineZahl({{&txtWbNr, "Nr."}, {&txtWbPsi, "psi/chi"}}, fehler))
+        return angehalten(0, std::move(fehler), *zelle);
 
     TextBox* fehlt = nullptr;
     for (int r = 0; r < n; ++r) {
@@ -239,17 +294,28 @@ bool frmNachweisEB::WärmebrückenNachweisen() {
         ZelleSetzen(txtWbPsi[r], w->Psi);
         if (txtWbBez[r].Text().empty()) ZelleSetzen(txtWbBez[r], w->Bez);
     }
-    if (fehlt) return angehalten(0, "Wärmebrücke nicht gefunden", *fehlt);
+    if (ohneWärmebrücken) {
+        for (int r = 0; r < n; ++r) ergebnisLeeren(r);
+        sicht_[2] = Sichtstand{};
+        return false;
+    }
+    if (fehlt) return angehalten(0, DS("Wärmebrücke nicht gefunden"), *fehlt);
 
     // Thermal bridges have no temperature correction and no code suffix.
     for (int r = 0; r < n; ++r) {
         ergebnisLeeren(r);
         const std::string code = Code(txtWbC[r]);
         if (!Einzelbauteil::HatAnforderung(code)) continue;
-        const std::int32_t i = tabelle.Index(code);
-        if (i < 0) return angehalten(r + 1, "Ungültiger Code", txtWbC[r]);
-        ZelleSetzen(txtWbGr[r], grenzwerte ? tabelle.Grenzwert(i, 0) : tabelle.Zielwert(i, 0));
-        ZelleSetzen(txtWbErf[r], Zahl(txtWbPsi[r]) <= Zahl(txtWbGr[r]) ? DS("ja") : DS("nein"));
+        const Einzelbauteil::Anforderung anforderung = tabelle.WärmebrückeAnforderung(code, zielwerte);
+        if (!anforderung.Fehler.empty()) return angehalten(r, anforderung.Fehler, txtWbC[r]);
+        ZelleSetzen(txtWbGr[r], anforderung.Wert);
+        const double psi = Zahl(txtWbPsi[r]);
+        if (std::string f = Einzelbauteil::WärmebrückenwertFehler(code, psi); !f.empty()) {
+            const int nr = Nummer(txtWbNr[r]);
+            if (nr == 0) return angehalten(r + 1, std::move(f), txtWbPsi[r]);
+            return angehalten(r + 1, DSFormat("Wärmebrücke Nr. @: ", std::to_string(nr)) + f, txtWbNr[r]);
+        }
+        ZelleSetzen(txtWbErf[r], psi <= Zahl(txtWbGr[r]) ? DS("ja") : DS("nein"));
     }
     sicht_[2] = Sichtstand{};
     return false;

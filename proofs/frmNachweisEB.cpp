@@ -1,6 +1,7 @@
 #include "proofs/frmNachweisEB.h"
 
 #include "balance/Anzeigezahl.h"
+#include "balance/Eingabebereich.h"
 #include "balance/Einzelbauteil.h"
 #include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVO3801.h"
@@ -195,7 +196,26 @@ bool frmNachweisEB::Form_QueryUnload(std::int16_t UnloadMode) {
     return true;
 }
 
-void frmNachweisEB::txtEBF_Validate() { txtEBF.setText(Anzeigezahl::Festkomma(ZahlLesen(txtEBF.Text()), 1)); }
+void frmNachweisEB::txtEBF_Validate() {
+    if (EBFPrüfen()) FehlerAnzeigen();
+}
+
+bool frmNachweisEB::EBFPrüfen() {
+    using Eingabebereich::Größe;
+    const std::string getippt = basZIRVO_Format::TextTrimmen(txtEBF.Text());
+    const double a = ZahlLesen(getippt);
+    txtEBF.setText(Anzeigezahl::Festkomma(a, 1));
+    std::string text;
+    if (!Zahltext(getippt))
+        text = KeineZahlText(getippt, txtEBF.Text());
+    else if (!Eingabebereich::Innerhalb(Größe::Energiebezugsfläche, a))
+        text = Eingabebereich::Meldung(Größe::Energiebezugsfläche, a);
+    else
+        return false;
+    Eingabefehler.Beginnen(0, 0);
+    Eingabefehler.Setzen(DS("Energiebezugsfläche EBF") + ": " + text, &txtEBF);
+    return true;
+}
 
 void frmNachweisEB::optAnf_Click(int Index) {
     // The option chosen is the one set; the other one is cleared.
@@ -272,7 +292,8 @@ bool frmNachweisEB::TabellePrüfen() {
 
 bool frmNachweisEB::NachweisPrüfen() {
     const char* seite = nullptr;
-    if (TeilPrüfen(1)) seite = "B";
+    if (EBFPrüfen()) seite = "A";
+    else if (TeilPrüfen(1)) seite = "B";
     else if (TeilPrüfen(2)) seite = "W";
     if (!seite) return false;
     tabNachweis.SelectKey(seite);
@@ -346,8 +367,11 @@ void frmNachweisEB::Zelle_LostFocus(TextBox& Zelle) {
     if (&Zelle == ziel_ && ActiveControl != &lstCode) cmdCode.setVisible(false);
     if (FehlerAngezeigt) return;
     const Feldformat f = FeldformatLesen(Zelle.Name);
-    Zelle.setText(frmZIRVO3801::Zellanzeige(f, Zelle.Text()));
-    if (f.Berechnen && !Zelle.Locked()) TabellePrüfen();
+    const bool prüfen = f.Berechnen && !Zelle.Locked();
+    // A text that is no number is left to the rules: they refuse it, and
+    // the cell shows the number it is read as.
+    if (!(prüfen && f.Zahl && !Zahltext(Zelle.Text()))) Zelle.setText(frmZIRVO3801::Zellanzeige(f, Zelle.Text()));
+    if (prüfen) TabellePrüfen();
 }
 
 namespace Global {

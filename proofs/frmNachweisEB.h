@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -228,9 +229,14 @@ private:
         double U = 0;
         std::string Bez;
     };
+    // A window's values as the item holds them, a g or frame factor that no
+    // window has included (the rules refuse it).
     struct Fensterwerte {
         double U = 0, g = 0, FF = 0;
         std::string Bez;
+        // The g a cell takes from the item: none outside 0..1 (a stored row
+        // with a g above 1 would read as one from before the g column).
+        double gZelle() const;
     };
     struct Wärmebrückenwerte {
         double Psi = 0;
@@ -261,6 +267,26 @@ private:
     std::array<Sichtstand, 3> sicht_;
     // Scrolls a waiting stop of grid 1 or 2 into view once the grid shows rows.
     void HaltZeigen(int Tabelle);
+
+    // The first input cell of the columns whose text is no number: it shows
+    // the number it is read as, and Text names the cell and what was read.
+    // Null when every text is a number or empty.
+    struct Zahlspalte {
+        Steuerelementfeld<TextBox>* Feld;
+        const char* Name; // as the column's caption names it
+    };
+    TextBox* KeineZahl(std::initializer_list<Zahlspalte> Spalten, std::string& Text);
+    // Whether a cell's text is one number as the cells read it, or nothing.
+    // The reader stops at a second decimal point ("2.0.1" reads 2) and,
+    // without comma input, at a comma; Statusmeldung::IstZahl takes every
+    // "." and "," for a group mark and lets both pass.
+    static bool Zahltext(std::string_view Text);
+    // What the message says of such a text: "Keine Zahl: 2.0.1 – gelesen als 2".
+    static std::string KeineZahlText(std::string_view Getippt, std::string_view Gelesen);
+    // The energy reference area of the general page shows the number it is
+    // read as; True, with the input error on txtEBF, when its text is no
+    // number or the area is out of range.
+    bool EBFPrüfen();
 
     void BauteileEinlesen();
     void WärmebrückenEinlesen();

@@ -58,15 +58,16 @@ std::string Ergebnis(const Seitenraster& r) {
     return s;
 }
 
-// The whole proof of the global project printed on the report.
-const Aufzeichnungsfläche& Drucken(ZIRVO3801Drucken& r) {
+// The whole proof of the global project printed on the report; verweigert:
+// it is refused.
+const Aufzeichnungsfläche& Drucken(ZIRVO3801Drucken& r, bool verweigert = false) {
     basZIRVOSymbole::SymbolZeichen(false);
     EXPECT_TRUE(r.Initialisieren(false, false));
     r.SetzeUhrzeit();
     r.DruckBeginn(true);
-    bool failed = true;
+    bool failed = !verweigert;
     r.Nachweis_Einzelbauteil(failed);
-    EXPECT_FALSE(failed);
+    EXPECT_EQ(failed, verweigert);
     return Druckumgebung::Fläche(r);
 }
 
@@ -84,6 +85,7 @@ std::string Blätter(const Aufzeichnungsfläche& f) {
 TEST(Einzelbauteilnachweis, GoldeneProjekte) {
     const struct {
         const char *datei, *bauteile, *brücken, *ergebnis, *blätter;
+        const char* verweigert = ""; // why the proof is not printed
     } fälle[] = {
         // The empty place after B5 is not printed; the last row has no code.
         // B2 names component 2, D2 window 2, the row without a code component 3.
@@ -94,11 +96,10 @@ TEST(Einzelbauteilnachweis, GoldeneProjekte) {
          "SIA 380/1:2016 / A|E|1234.6|[m²] / 27 / 4 / 1 / ☐|  ja|☒|  nein",
          "Bauteil  1, Bauteil  2, Bauteil  3, Fenster  1, Fenster  2, Wärmebrücke  1, Wärmebrücke  2, "
          "Einzelbauteilnachweis:  Ende des Ausdrucks"},
-        // No thermal-bridge proof: no table and no sheets, but the rows
-        // count (A1 and L4 as linear bridges; L4 has no limit, so fails).
-        {"EinzelbauteileZielwerte", "A1:ja A1u:ja B2u:nein C1*:nein D1:ja E1:ja B5:ja B1:nein D2*:nein", "",
-         "SIA 380/1:2016, Zielwert / A|E|0.0|[m²] / 9 / 4 / 1 / ☐|  ja|☒|  nein",
-         "Bauteil  1, Fenster  1, Einzelbauteilnachweis:  Ende des Ausdrucks"},
+        // Target values: the "*" code C1* has none, so nothing is printed.
+        {"EinzelbauteileZielwerte", "", "", "", "",
+         "Bauteile und Fenster, Zeile 8: Für den Code D2* hat die Tabelle keinen Zielwert. Ein Code mit * hat nur "
+         "einen Grenzwert (ohne Wärmebrückennachweis)."},
     };
     for (const auto& c : fälle) {
         SCOPED_TRACE(c.datei);
@@ -109,7 +110,12 @@ TEST(Einzelbauteilnachweis, GoldeneProjekte) {
         bool fehler = true;
         Global::frmNachweisEB.Speichern(fehler);
         ZIRVO3801Drucken r;
-        const Aufzeichnungsfläche& f = Drucken(r);
+        EXPECT_EQ(ZIRVO3801Drucken::EBNachweisFehler(), c.verweigert);
+        const Aufzeichnungsfläche& f = Drucken(r, *c.verweigert);
+        if (*c.verweigert) {
+            EXPECT_TRUE(f.Texte().empty());
+            continue;
+        }
         const Seitenraster s = Druckumgebung::Raster(r);
         EXPECT_EQ(Tabelle(s, "Bauteile und Fenster", 71), c.bauteile);
         EXPECT_EQ(Tabelle(s, "Wärmebrücken", 58), c.brücken);
@@ -180,10 +186,10 @@ TEST(Einzelbauteilnachweis, TabellenUndBlaetter) {
                   "47 54 58");
     }
 
-    // Without thermal-bridge proof no bridge table and no bridge sheet, but
-    // the bridge counts; an unknown kind of construction leaves the result
-    // block out and the printout goes on; no rows: neither box is marked,
-    // a proof of nothing states nothing as met.
+    // Without thermal-bridge proof no bridge table and no bridge sheet, and
+    // the bridge is not counted; an unknown kind of construction leaves the
+    // result block out and the printout goes on; no rows: neither box is
+    // marked, a proof of nothing states nothing as met.
     p.PSetNum(1, "EB-WBN");
     for (int bvArt : {0, 7}) {
         p.PSetNum(bvArt, "BvArt");
@@ -194,7 +200,7 @@ TEST(Einzelbauteilnachweis, TabellenUndBlaetter) {
         EXPECT_EQ(Blätter(f), "Bauteil  3, Fenster  3, Einzelbauteilnachweis:  Ende des Ausdrucks");
         if (bvArt == 0) {
             EXPECT_EQ(Ergebnis(Druckumgebung::Raster(r)),
-                      "MuKEn 2014 / A|E|0.0|[m²] / 2 / 0 / 1 / ☐|  ja|☒|  nein");
+                      "MuKEn 2014 / A|E|0.0|[m²] / 2 / 0 / 0 / ☐|  ja|☒|  nein");
         }
     }
     p.PSetNum(0, "BvArt");
@@ -273,6 +279,93 @@ TEST(Einzelbauteilnachweis, OhneCodeKeinGrenzwert) {
         ASSERT_NE(kopf, nullptr);
         EXPECT_EQ(s.Zeilentext(kopf->Seite, s.Zeile(kopf->y1) + 5), c.zeile);
     }
+    Global::Projekt = Projekt();
+    E.Einlesen();
+}
+
+// On paper a row is judged only against a requirement its code has, with
+// values a building can have: a proof stored with a code of the other list,
+// a code without a value of the chosen kind or an impossible value (as a
+// file brings it) is refused by the printout itself, naming the row, and by
+// the window's print button, which prints nothing. Without thermal-bridge
+// proof the cover counts and judges what the paper shows; a target value
+// stays the target.
+TEST(Einzelbauteilnachweis, NurGegenEineAnforderungDieEsGibt) {
+    Testhilfe::Zonenprojekt z;
+    Druckumgebung druck;
+    z.P.PSetNum(0, "BvArt");
+    frmNachweisEB& E = Global::frmNachweisEB;
+    E.DruckenAnzeigen = [] { frmDruckenEB::Aufruf(); };
+    frmDruckenEB::Anzeigen = [](frmDruckenEB& d) { d.cmdDrucken_Click(); };
+    const auto dach = Zeile({Zeile({"A1", "Dach", 0.0, 0.15, 0.0, 20.0, 0.17, 0.17})});
+    const auto bauteil = [](const char* code, double U, double g, double Ti) {
+        return Zeile({Zeile({code, "Bauteil", 0.0, U, g, Ti, 0.17, 0.17})});
+    };
+    const char* const liste = "Bauteile und Fenster, Zeile 1: ";
+    const struct {
+        const char* was;
+        double ziel, ohneWb, ebf;
+        KollektionZeiger bt, wb;
+        std::string verweigert;     // why the printout refuses the stored proof, "" printed
+        const char *zeile, *ergebnis; // the printed component row, the cover's result
+    } fälle[] = {
+        {"a bridge code among the components", 0, 0, 0, bauteil("L1", 0.25, 0, 20), nullptr,
+         liste + std::string("Ungültiger Code: L1 ist der Code einer Wärmebrücke; Wärmebrücken stehen auf der Seite "
+                             "«Wärmebrücken»."),
+         "", ""},
+        {"a component code among the bridges", 0, 0, 0, dach, Zeile({Zeile({"A1", "Dachrand", 0.0, 0.05, 0.17})}),
+         "Wärmebrücken, Zeile 1: Ungültiger Code: A1 ist der Code eines Bauteils oder Fensters; sie stehen auf der "
+         "Seite «Bauteile und Fenster».",
+         "", ""},
+        {"a '*' code with target values", 1, 0, 0, bauteil("A1*", 0.15, 0, 20), nullptr,
+         liste + std::string("Für den Code A1* hat die Tabelle keinen Zielwert. Ein Code mit * hat nur einen "
+                             "Grenzwert (ohne Wärmebrückennachweis)."),
+         "", ""},
+        {"bridges without their proof", 0, 1, 0, dach, Zeile({Zeile({"L2", "Ecke", 0.0, 0.25, 0.2})}), "",
+         "A1|Dach|0.15|20|0.17|0.17|ja", "SIA 380/1:2016 / A|E|0.0|[m²] / 1 / 0 / 0 / ☒|  ja|☐|  nein"},
+        {"target value without thermal-bridge proof", 1, 1, 0, dach, nullptr, "", "A1|Dach|0.15|20|0.10|0.10|nein",
+         "SIA 380/1:2016, Zielwert / A|E|0.0|[m²] / 1 / 0 / 0 / ☐|  ja|☒|  nein"},
+        {"a room temperature of -100 °C", 0, 0, 0, bauteil("A1", 0.5, 0, -100), nullptr,
+         liste + std::string("Ungültige Raumtemperatur: Die Raumtemperatur (-100 °C) muss zwischen 5 und 40 °C sein."),
+         "", ""},
+        {"a g of 1.5", 0, 0, 0, bauteil("D1", 1.0, 1.5, 20), nullptr,
+         liste + std::string("Der Gesamtenergiedurchlassgrad g (1.5) muss zwischen 0 und 1 sein."), "", ""},
+        {"an area of -100 m²", 0, 0, -100, dach, nullptr,
+         "Energiebezugsfläche EBF: Die Energiebezugsfläche (-100 m²) darf nicht negativ sein.", "", ""},
+        {"a psi of -100", 0, 0, 0, dach, Zeile({Zeile({"L1", "Balkon", 0.0, -100.0, 0.3})}),
+         "Wärmebrücken, Zeile 1: Der Wärmebrückenverlustkoeffizient Psi (-100 W/mK) muss zwischen -1 und 10 W/mK "
+         "sein.",
+         "", ""},
+    };
+    for (const auto& c : fälle) {
+        SCOPED_TRACE(c.was);
+        z.P.PSetNum(c.ziel, "EB-Anf");
+        z.P.PSetNum(c.ohneWb, "EB-WBN");
+        z.P.PSetNum(c.ebf, "EB-EBF");
+        z.P.PSetColl(c.bt, "EBBt");
+        z.P.PSetColl(c.wb ? c.wb : Zeile({}), "EBWb");
+        // The printout of the proof as stored.
+        EXPECT_EQ(ZIRVO3801Drucken::EBNachweisFehler(), c.verweigert);
+        if (!c.verweigert.empty()) {
+            ZIRVO3801Drucken r;
+            EXPECT_TRUE(Drucken(r, true).Texte().empty());
+        }
+        // The window's print button, as the engineer prints it.
+        druck.drucker.Beendet.clear();
+        E.Einlesen();
+        E.cmdDrucken_Click();
+        EXPECT_EQ(druck.drucker.Beendet.size(), c.verweigert.empty() ? 1u : 0u);
+        if (!c.verweigert.empty() || druck.drucker.Beendet.empty()) continue;
+        // The job read in the grid of a printout on the same settings.
+        ZIRVO3801Drucken raster;
+        ASSERT_TRUE(raster.Initialisieren(false, false));
+        const Seitenraster s(raster.Seiten(), druck.drucker.Beendet[0]);
+        EXPECT_EQ(ZeileMit(s, "Dach"), c.zeile);
+        EXPECT_EQ(s.Genau("Wärmebrücken"), nullptr);
+        EXPECT_EQ(Ergebnis(s), c.ergebnis);
+    }
+    frmDruckenEB::Anzeigen = nullptr;
+    E.DruckenAnzeigen = nullptr;
     Global::Projekt = Projekt();
     E.Einlesen();
 }

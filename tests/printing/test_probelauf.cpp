@@ -9,6 +9,7 @@
 #include "mainwindow/frmZIRVO3801.h"
 #include "printing/Druckauftraege.h"
 #include "printing/frmDruckenEB.h"
+#include "proofs/frmNachweisEB.h"
 #include "project/ProjektGlobal.h"
 #include "tests/printing/Druckumgebung.h"
 #include "tests/support/Goldenprojekt.h"
@@ -69,6 +70,11 @@ std::string Drucken(Testhilfe::Testumgebung& umgebung, Bericht bericht, int ausw
     switch (bericht) {
     case Bericht::Systemnachweis: return Testhilfe::SystemnachweisDrucken(umgebung, auswahl, exemplare, duplex);
     case Bericht::Einzelbauteilnachweis: {
+        // As the proof window's print button hands the proof over: its rows
+        // run through the rules (which fill in the items' U) and stored.
+        bool fehler = false;
+        Global::frmNachweisEB.Einlesen();
+        Global::frmNachweisEB.Speichern(fehler);
         frmDruckenEB dialog;
         dialog.Form_Load();
         dialog.optAusdruck[0].setValue(auswahl == 0);

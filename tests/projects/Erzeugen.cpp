@@ -130,7 +130,7 @@ void EinzelbauteileGrenzwerte(Testhilfe::Zonenprojekt& z) {
     z.BauteilAnlegen(2, 0.236, "Kellerdecke");
     z.BauteilAnlegen(3, 0.3, "Wand alt");
     z.FensterAnlegen(1, 0.9, 0.5, 0.7, "Fenster 3-IV");
-    z.FensterAnlegen(2, 1.2, 0.25, 0.0, "Oblicht");
+    z.FensterAnlegen(2, 1.2, 0.35, 0.0, "Oblicht");
     z.WärmebrückeAnlegen(1, 0.25, "Balkon");
     z.WärmebrückeAnlegen(2, 0.12, "Konsole");
     P.PSetNum(1234.56, "EB-EBF");
@@ -176,8 +176,8 @@ void EinzelbauteileGrenzwerte(Testhilfe::Zonenprojekt& z) {
 
 // The single-component proof against target values without thermal-bridge
 // proof (the areas' increased requirement), with rows stored before the g
-// and item-number columns existed, and a thermal bridge of a code the table
-// does not know (the rules stop there).
+// and item-number columns existed, and, last, two codes with "*" that have
+// no target value (the rules stop at the first of them).
 void EinzelbauteileZielwerte(Testhilfe::Zonenprojekt& z) {
     Projekt& P = z.P;
     ProjektKopf(P, "G5", "Einzelbauteile Zielwerte", "Zürich -Kloten", 9.4, "", 0, 1);
@@ -191,12 +191,12 @@ void EinzelbauteileZielwerte(Testhilfe::Zonenprojekt& z) {
     P.PSetColl(Tabelle({Bt("A1", "", 1, 0, 0, 22),
                         Bt("A1u", "Dach Umbau", 0, 0.1, 0, 20),
                         Bt("B2u", "Wand Umbau", 0, 0.12, 0, 24),
-                        Bt("C1*", "Boden ohne Wärmebrücken", 0, 0.1, 0, 20),
                         Bt("D1", "", 1, 0, 0, 18),
                         Bt("E1", "Haustür", 0, 0.8, 0, 26),
                         Bt("B5", "Storenkasten", 0, 0.5, 0, 30),
                         Zeile({"B1", "Altbestand", 0.0, 0.2, 20.0, 0.0, 0.0, 0.0}),
-                        Bt("D2*", "Oblicht", 0, 1.2, 0, 21)}),
+                        Bt("D2*", "Oblicht", 0, 1.2, 0, 21),
+                        Bt("C1*", "Boden ohne Wärmebrücken", 0, 0.1, 0, 20)}),
                "EBBt");
     P.PSetColl(Tabelle({Wb("L1", "", 1, 0),
                         Zeile({"L2", "Altbestand", 0.15, 0.0, 0.0}),

@@ -739,18 +739,47 @@ def eb_zelle(wert, stellen, nkst):
     return runden_anzeige(wert, nkst)
 
 
+# The ranges a building's values can have (bounds included).
+TI_BEREICH = (5.0, 40.0)
+U_BEREICH = (0.0, 10.0)
+G_BEREICH = (0.0, 1.0)
+PSI_BEREICH = (-1.0, 10.0)
+
+
+def innerhalb(x, bereich):
+    return bereich[0] <= x <= bereich[1]
+
+
 def eb_code(code):
-    """(table values, limit type) of a code, None for an unknown code."""
+    """(kind, table values, limit type) of a code: kind "U" for a component,
+    "WB" for a thermal bridge, None for an unknown code."""
     typ = 2 if code.endswith("*") else 1 if code.endswith("u") else 0
     kern = code[:-1] if code.endswith("*") else code
     kern = kern[:-1] if kern.endswith("u") else kern
     if kern in EB_U:
         w = EB_U[kern]
-        return {"grenz": (w[0], w[2], w[4]), "ziel": (w[1], w[3], 0.0)}, typ
+        return "U", {"grenz": (w[0], w[2], w[4]), "ziel": (w[1], w[3], 0.0)}, typ
     if kern in EB_WB:
         g, z = EB_WB[kern]
-        return {"grenz": (g, g, g), "ziel": (z, z, z)}, typ
-    return None, typ
+        return "WB", {"grenz": (g, g, g), "ziel": (z, z, z)}, typ
+    return None, None, typ
+
+
+def eb_anforderung(code, zielwerte, ohne_wb):
+    """The table value a component row is judged against, None when its
+    code has none here: unknown, a thermal bridge's, or without a value of
+    the chosen kind (0). Without thermal-bridge proof a code without suffix
+    takes the raised limit; a target value stays the stricter of the two."""
+    art, tab, typ = eb_code(code)
+    if art != "U":
+        return None, tab, typ
+    if not zielwerte:
+        wert = tab["grenz"][2] if ohne_wb and typ == 0 else tab["grenz"][typ]
+    else:
+        wert = tab["ziel"][typ]
+        if ohne_wb and typ == 0 and wert > 0:
+            wert = min(wert, tab["grenz"][2])
+    return (wert if wert > 0 else None), tab, typ
 
 
 def eb_rechnen(projekt):
@@ -779,10 +808,13 @@ def eb_rechnen(projekt):
             if f is None:
                 fehler.append("Fenster nicht gefunden")
                 break
-            gw = f.get("g", 0.0) if 0 <= f.get("g", 0.0) <= 1 else 0.0
-            ff = f.get("r", 0.0) if 0 <= f.get("r", 0.0) <= 1 else 0.0
-            r[3], r[4] = eb_zelle(f.get("u", 0.0), 4, 2), eb_zelle(gw, 3, 2)
-            if ff > 0 and gw < 0.3:
+            g, ff = f.get("g", 0.0), f.get("r", 0.0)
+            r[3], r[4] = eb_zelle(f.get("u", 0.0), 4, 2), eb_zelle(g if innerhalb(g, G_BEREICH) else 0.0, 3, 2)
+            if not innerhalb(g, G_BEREICH) or not innerhalb(ff, G_BEREICH):
+                fehler.append("Fenster mit g oder F'F ausserhalb 0..1")
+                break
+            # a glazing (a g or a frame factor given) below 0.3
+            if (ff > 0 or g > 0) and g < 0.3:
                 fehler.append("Fenster mit g < 0,3")
                 break
         else:
@@ -797,16 +829,12 @@ def eb_rechnen(projekt):
         for r in bt:
             if r[0] == "":
                 continue
-            tab, typ = eb_code(r[0])
-            if tab is None:
-                fehler.append("Ungültiger Code " + r[0])
+            wert, tab, typ = eb_anforderung(r[0], zielwerte, ohne_wb)
+            if wert is None:
+                fehler.append("Kein Wert für den Code " + r[0])
                 break
-            if ohne_wb and typ == 0:
-                wert = tab["grenz"][2]
-            else:
-                wert = tab["ziel" if zielwerte else "grenz"][typ]
             r[6] = eb_zelle(wert, 4, 2)
-            if r[5] == 0:
+            if not innerhalb(r[5], TI_BEREICH):
                 fehler.append("Ungültige Raumtemperatur")
                 break
             v = r[6]
@@ -814,8 +842,11 @@ def eb_rechnen(projekt):
                 v = ((20 - r[5]) * 0.05 + 1) * v
                 v = max(v, tab["ziel"][typ])
             r[7] = eb_zelle(runden_anzeige(v, 2), 4, 2)
-            if r[3] <= 0:
+            if r[3] == 0 or not innerhalb(r[3], U_BEREICH):
                 fehler.append("Ungültiger U-Wert")
+                break
+            if not innerhalb(r[4], G_BEREICH):
+                fehler.append("Ungültiger g-Wert")
                 break
             r[8] = "ja" if r[3] <= r[7] else "nein"
     while bt and bt[-1][0] == "" and bt[-1][1] == "" and not any(bt[-1][2:6]):
@@ -835,20 +866,26 @@ def eb_rechnen(projekt):
             continue
         w = projekt["W"].get(nr)
         if w is None:
-            fehler.append("Wärmebrücke nicht gefunden")
+            r[3] = 0.0
             wb_fehler = True
-            break
+            continue
         r[3] = eb_zelle(w.get("u", 0.0), 4, 2)
         if r[1] == "":
             r[1] = w.get("b", "").rstrip()
-    for r in ([] if wb_fehler else wb):
+    # without thermal-bridge proof the bridge rows are not judged
+    if wb_fehler and not ohne_wb:
+        fehler.append("Wärmebrücke nicht gefunden")
+    for r in ([] if wb_fehler or ohne_wb else wb):
         if r[0] == "":
             continue
-        tab, _ = eb_code(r[0])
-        if tab is None:
+        art, tab, _ = eb_code(r[0])
+        if art != "WB":
             fehler.append("Ungültiger Code " + r[0])
             break
         r[4] = eb_zelle(tab["ziel" if zielwerte else "grenz"][0], 4, 2)
+        if not innerhalb(r[3], PSI_BEREICH):
+            fehler.append("Ungültiger Psi- oder Chi-Wert")
+            break
         r[5] = "ja" if r[3] <= r[4] else "nein"
     while wb and wb[-1][0] == "" and wb[-1][1] == "" and not any(wb[-1][2:4]):
         wb.pop()

@@ -66,7 +66,7 @@ TEST_F(NachweisEB, FehlerMitZelleUndReihenfolge) {
     z.BauteilAnlegen(1, 0.2, "Wand");
     z.FensterAnlegen(1, 0.9, 0.5, 0.7, "Fenster");
     z.FensterAnlegen(2, 1.0, 0.25, 0.7, "Sonnenschutzglas");
-    z.FensterAnlegen(3, 1.0, 0.2, 1.5, "Rahmenanteil falsch");
+    z.FensterAnlegen(3, 1.0, 0.4, 0.0, "Ohne Rahmenanteil");
     z.WärmebrückeAnlegen(1, 0.1, "Balkon");
     z.BauteilAnlegen(5, 0.0, "Noch nicht berechnet");
     z.FensterAnlegen(5, 0.0, 0.5, 0.7, "Ohne U-Wert");
@@ -87,7 +87,8 @@ TEST_F(NachweisEB, FehlerMitZelleUndReihenfolge) {
         {{{"X9", "", "", "0.2", "", "20"}}, "Ungültiger Code", &E.txtBtC[0]},
         {{{"A1", "", "", "0.2", "", ""}}, "Ungültige Raumtemperatur", &E.txtBtTi[0]},
         {{{"A1", "", "", "", "", "20"}}, "Ungültiger U-Wert", &E.txtBtU[0]},
-        {{{"A1", "", "", "-0.1", "", "20"}}, "Ungültiger U-Wert", &E.txtBtU[0]},
+        {{{"A1", "", "", "-0.1", "", "20"}}, "Ungültiger U-Wert: Der U-Wert (-0.1 W/m²K) darf nicht negativ sein.",
+         &E.txtBtU[0]},
         // The U of a row that names an item is the item's, written anew at
         // every run: an item without one is named, at the number cell,
         // whatever the user typed as U.
@@ -109,14 +110,14 @@ TEST_F(NachweisEB, FehlerMitZelleUndReihenfolge) {
             EXPECT_EQ(Eingabefehler.Art, basZIRVOFehler::ArtFehler);
         }
     }
-    // A window with a frame factor outside 0..1 has none: nothing of the
-    // window in the row before stands in for it, and its g is its own.
+    // Each window row takes its own window's g; a window without a frame
+    // factor and a g of 0.3 or more passes.
     E.Einlesen();
     Bauteil(0, {"D1", "", "1", "", "", "20"});
     Bauteil(1, {"D1", "", "3", "", "", "20"});
     EXPECT_FALSE(E.BauteileNachweisen());
     EXPECT_EQ(Ohne(E.txtBtG[0].Text()), "0.50");
-    EXPECT_EQ(Ohne(E.txtBtG[1].Text()), "0.20");
+    EXPECT_EQ(Ohne(E.txtBtG[1].Text()), "0.40");
     EXPECT_EQ(E.txtBtGrErf[1].Text(), "ja"); // U 1.0 equals the limit as shown
 
     // A run stopped at row 1 keeps row 0's verdict and leaves none in row
@@ -147,6 +148,169 @@ TEST_F(NachweisEB, FehlerMitZelleUndReihenfolge) {
     EXPECT_EQ(Eingabefehler.Text, "Ungültiger Code");
     EXPECT_EQ(Eingabefehler.Steuerelement, &E.txtWbC[0]);
     EXPECT_EQ(E.txtWbBez[1].Text(), "Balkon");
+}
+
+// A row is judged only against a requirement its code has in its grid under
+// the chosen kind: a code of the other grid, or one without a value of that
+// kind (the table's 0 is none), stops the run at the code. Without
+// thermal-bridge proof the bridges are not judged, and the raised
+// requirement of the components never makes a target laxer.
+TEST_F(NachweisEB, NurGegenEineAnforderungDieEsGibt) {
+    const std::vector<std::string> dach{"A1", "Dach", "", "0.15", "", "20"};
+    const struct {
+        const char* was;
+        bool ziel, ohneWb;
+        std::vector<std::string> bauteil, brücke; // row 0 of either grid
+        const char* meldung;                       // "" none
+        TextBox* zelle;
+        const char* ergebnis; // the row's result cells: table|effective|verdict, or limit|verdict
+    } fälle[] = {
+        {"a bridge code among the components", false, false, {"L1", "Wand", "", "0.25", "", "20"}, {},
+         "Ungültiger Code: L1 ist der Code einer Wärmebrücke; Wärmebrücken stehen auf der Seite «Wärmebrücken».",
+         &E.txtBtC[0], "||"},
+        {"a component code among the bridges", false, false, {}, {"A1", "Dachrand", "", "0.05"},
+         "Ungültiger Code: A1 ist der Code eines Bauteils oder Fensters; sie stehen auf der Seite «Bauteile und "
+         "Fenster».",
+         &E.txtWbC[0], "|"},
+        {"a '*' code with target values", true, false, {"A1*", "", "", "0.15", "", "20"}, {},
+         "Für den Code A1* hat die Tabelle keinen Zielwert. Ein Code mit * hat nur einen Grenzwert (ohne "
+         "Wärmebrückennachweis).",
+         &E.txtBtC[0], "||"},
+        {"a '*' code with limit values", false, false, {"A1*", "", "", "0.15", "", "20"}, {}, "", nullptr,
+         "0.17|0.17|ja"},
+        {"bridges with their proof", false, false, {}, {"L2", "", "", "0.25"}, "", nullptr, "0.20|nein"},
+        {"bridges without their proof", false, true, {}, {"L2", "", "", "0.25"}, "", nullptr, "|"},
+        {"a component code among them", false, true, {}, {"A1", "", "", "0.05"}, "", nullptr, "|"},
+        {"target value", true, false, dach, {}, "", nullptr, "0.10|0.10|nein"},
+        {"target value without thermal-bridge proof", true, true, dach, {}, "", nullptr, "0.10|0.10|nein"},
+        {"limit value without thermal-bridge proof", false, true, dach, {}, "", nullptr, "0.17|0.17|ja"},
+        {"conversion target without thermal-bridge proof", true, true, {"B2u", "", "", "0.12", "", "24"}, {}, "",
+         nullptr, "0.10|0.10|nein"},
+    };
+    for (const auto& c : fälle) {
+        SCOPED_TRACE(c.was);
+        E.Einlesen();
+        E.optAnf[0].setValue(!c.ziel);
+        E.optAnf[1].setValue(c.ziel);
+        E.chkWBN.setValue(c.ohneWb ? 1 : 0);
+        if (!c.bauteil.empty()) Bauteil(0, c.bauteil);
+        if (!c.brücke.empty()) Brücke(0, c.brücke);
+        Eingabefehler = basZIRVOFehler::EingabefehlerDaten{};
+        const bool fehler = E.BauteileNachweisen() || E.WärmebrückenNachweisen();
+        EXPECT_EQ(fehler, *c.meldung != 0);
+        EXPECT_EQ(Eingabefehler.Text, c.meldung);
+        EXPECT_EQ(Eingabefehler.Steuerelement, c.zelle);
+        EXPECT_EQ(c.bauteil.empty() ? Ohne(E.txtWbGr[0].Text()) + "|" + E.txtWbErf[0].Text()
+                                    : Ohne(E.txtBtGrTab[0].Text()) + "|" + Ohne(E.txtBtGrEff[0].Text()) + "|" +
+                                          E.txtBtGrErf[0].Text(),
+                  c.ergebnis);
+    }
+}
+
+// Values no building has, and texts that are no numbers, are input errors
+// where they are entered: leaving the cell (confirming the area) shows the
+// message naming the cell and the value, a text that is no number shows at
+// once the number it is read as, and the print button prints nothing while
+// a value is refused. The ranges' edges: the last value accepted, the first
+// refused.
+TEST_F(NachweisEB, UnmoeglicheWerte) {
+    z.BauteilAnlegen(4, -0.2, "U negativ");
+    z.FensterAnlegen(6, 1.0, 0.1, -1, "Rahmenfaktor -1");
+    z.FensterAnlegen(7, 1.0, 0.1, 0, "ohne Rahmenfaktor");
+    z.FensterAnlegen(8, 1.0, 1.5, 0.7, "g 1.5");
+    z.FensterAnlegen(9, 1.0, 1.0, 0.7, "g 1");
+    z.WärmebrückeAnlegen(3, -100, "Psi -100");
+    int gedruckt = 0;
+    E.DruckenAnzeigen = [&] { ++gedruckt; };
+    const std::vector<std::string> dach{"A1", "", "", "0.15", "", "20"}, fenster{"D1", "", "", "0.8", "", "20"},
+        brücke{"L1", "", "", "0.1"}, punkt{"P1", "", "", "0.1"};
+    const char* const ti = "Ungültige Raumtemperatur: Die Raumtemperatur ";
+    const char* const psi = "Der Wärmebrückenverlustkoeffizient Psi ";
+    const struct {
+        const char* getippt;
+        TextBox* zelle;                        // typed and left (txtEBF: confirmed)
+        const std::vector<std::string>* zeile; // row 0 of the cell's grid
+        std::string meldung;                   // "" accepted
+        bool druckt;
+        const char* zeigt = nullptr; // what the cell shows afterwards
+    } fälle[] = {
+        {"-100", &E.txtBtTi[0], &dach, ti + std::string("(-100 °C) muss zwischen 5 und 40 °C sein."), false},
+        {"-273", &E.txtBtTi[0], &dach, ti + std::string("(-273 °C) muss zwischen 5 und 40 °C sein."), false},
+        {"-1000000", &E.txtBtTi[0], &dach, ti + std::string("(-1000000 °C) muss zwischen 5 und 40 °C sein."), false},
+        {"4", &E.txtBtTi[0], &dach, ti + std::string("(4 °C) muss zwischen 5 und 40 °C sein."), false},
+        {"5", &E.txtBtTi[0], &dach, "", true},
+        {"40", &E.txtBtTi[0], &dach, "", true},
+        {"41", &E.txtBtTi[0], &dach, ti + std::string("(41 °C) muss zwischen 5 und 40 °C sein."), false},
+        // Read as 2 °C, which is refused in turn when printing.
+        {"2.0.1", &E.txtBtTi[0], &dach, "Ti in Zeile 1: Keine Zahl: 2.0.1 – gelesen als 2", false, "2"},
+        // Read as 0.10, which then stands in the cell and is printed.
+        {"0.1.5", &E.txtBtU[0], &dach, "U in Zeile 1: Keine Zahl: 0.1.5 – gelesen als 0.10", true, "0.10"},
+        {"10", &E.txtBtU[0], &dach, "", true},
+        {"10.01", &E.txtBtU[0], &dach, "Ungültiger U-Wert: Der U-Wert (10.01 W/m²K) muss zwischen 0 und 10 W/m²K sein.",
+         false},
+        {"4", &E.txtBtNr[0], &dach,
+         "Bauteil Nr. 4: Ungültiger U-Wert: Der U-Wert (-0.2 W/m²K) darf nicht negativ sein.", false},
+        {"1.5", &E.txtBtG[0], &fenster, "Der Gesamtenergiedurchlassgrad g (1.5) muss zwischen 0 und 1 sein.", false},
+        {"1", &E.txtBtG[0], &fenster, "", true},
+        {"6", &E.txtBtNr[0], &fenster,
+         "Fenster Nr. 6: Der Abminderungsfaktor für Fensterrahmen F'F (-1) darf nicht negativ sein.", false},
+        {"7", &E.txtBtNr[0], &fenster,
+         "Fenster mit einem Gesamtenergiedurchlassgrad kleiner als 0,3 sind bei Einzelbauteilnachweisen nicht erlaubt.",
+         false},
+        {"8", &E.txtBtNr[0], &fenster,
+         "Fenster Nr. 8: Der Gesamtenergiedurchlassgrad g (1.5) muss zwischen 0 und 1 sein.", false},
+        {"9", &E.txtBtNr[0], &fenster, "", true},
+        {"-100", &E.txtWbPsi[0], &brücke, psi + std::string("(-100 W/mK) muss zwischen -1 und 10 W/mK sein."), false},
+        {"-1e300", &E.txtWbPsi[0], &brücke, psi + std::string("(-1E+300 W/mK) muss zwischen -1 und 10 W/mK sein."),
+         false},
+        {"-1", &E.txtWbPsi[0], &brücke, "", true},
+        {"-1.01", &E.txtWbPsi[0], &brücke, psi + std::string("(-1.01 W/mK) muss zwischen -1 und 10 W/mK sein."), false},
+        {"10", &E.txtWbPsi[0], &brücke, "", true},
+        {"10.01", &E.txtWbPsi[0], &brücke, psi + std::string("(10.01 W/mK) muss zwischen -1 und 10 W/mK sein."), false},
+        {"-1.01", &E.txtWbPsi[0], &punkt,
+         "Der Wärmebrückenverlustkoeffizient Chi (-1.01 W/K) muss zwischen -1 und 10 W/K sein.", false},
+        {"3", &E.txtWbNr[0], &brücke,
+         "Wärmebrücke Nr. 3: " + std::string(psi) + "(-100 W/mK) muss zwischen -1 und 10 W/mK sein.", false},
+        {"-100", &E.txtEBF, nullptr,
+         "Energiebezugsfläche EBF: Die Energiebezugsfläche (-100 m²) darf nicht negativ sein.", false},
+        {"0", &E.txtEBF, nullptr, "", true},
+        {"10000000", &E.txtEBF, nullptr, "", true},
+        {"10000000.1", &E.txtEBF, nullptr,
+         "Energiebezugsfläche EBF: Die Energiebezugsfläche (10000000.1 m²) muss zwischen 0 und 10000000 m² sein.",
+         false},
+        {"12a", &E.txtEBF, nullptr, "Energiebezugsfläche EBF: Keine Zahl: 12a – gelesen als 12.0", true, "12.0"},
+    };
+    for (const auto& c : fälle) {
+        SCOPED_TRACE(c.zelle->Name + " " + c.getippt);
+        E.Einlesen();
+        z.umgebung.meldungen.Gezeigt.clear();
+        const bool brückenzeile = c.zeile == &brücke || c.zeile == &punkt;
+        E.tabNachweis.SelectKey(brückenzeile ? "W" : "B");
+        E.tabNachweis_Click();
+        if (c.zeile) brückenzeile ? Brücke(0, *c.zeile) : Bauteil(0, *c.zeile);
+        if (c.zelle == &E.txtEBF) {
+            E.txtEBF.setText(c.getippt);
+            E.txtEBF_Validate();
+        } else {
+            std::int16_t taste = '1';
+            E.Zelle_GotFocus(*c.zelle);
+            E.Zelle_KeyDown(*c.zelle, taste, 0);
+            c.zelle->setText(c.getippt);
+            E.Zelle_LostFocus(*c.zelle);
+        }
+        const auto* m = z.umgebung.meldungen.Letzte();
+        EXPECT_EQ(m ? m->Text : "", c.meldung);
+        if (!c.meldung.empty()) {
+            EXPECT_EQ(Eingabefehler.Steuerelement, c.zelle);
+        }
+        if (c.zeigt) {
+            EXPECT_EQ(Ohne(c.zelle->Text()), c.zeigt);
+        }
+        gedruckt = 0;
+        E.FehlerAngezeigt = false;
+        E.cmdDrucken_Click();
+        EXPECT_EQ(gedruckt, c.druckt ? 1 : 0);
+    }
 }
 
 // A run that stops (here one that shows no message: an option changed)
@@ -248,7 +412,9 @@ TEST_F(NachweisEB, ZeilenSpeichernUndLaden) {
     EXPECT_TRUE(E.optAnf[1].Value());
     EXPECT_EQ(E.chkWBN.Value(), 1);
     EXPECT_EQ(E.txtWbC[2].Text(), "L1");
-    EXPECT_EQ(E.txtBtGrErf[0].Text(), "ja"); // 0.15 against the limit without bridges 0.17 at 22 °C: 0.15
+    // Target values without thermal-bridge proof: the target 0.10 (never the
+    // laxer raised limit 0.17) at 22 °C, 0.09 raised to the target: 0.10.
+    EXPECT_EQ(E.txtBtGrErf[0].Text(), "nein");
     EXPECT_EQ(E.txtBtGrEff[7].Text(), "");
 
     // Rows a file holds beyond the grid's 20 are kept behind the grid's rows.
