@@ -32,7 +32,10 @@ int Nummer(const TextBox& zelle) { return ZahlLesenInt(zelle.Text()); }
 std::optional<frmNachweisEB::Bauteilwerte> frmNachweisEB::BauteilHolen(int nr) {
     auto b = Bauteil::Lesen(Global::Projekt, nr);
     if (!b) return std::nullopt;
-    return Bauteilwerte{b->U, b->Bez};
+    // A component with a value no building has (from a file) has no U to judge.
+    std::string fehler = b->Fehler();
+    if (!fehler.empty()) return Bauteilwerte{0, b->Bez, DSFormat("Bauteil Nr. @: ", std::to_string(nr)) + fehler};
+    return Bauteilwerte{b->U, b->Bez, {}};
 }
 
 std::optional<frmNachweisEB::Fensterwerte> frmNachweisEB::FensterHolen(int nr) {
@@ -131,6 +134,7 @@ bool frmNachweisEB::BauteileNachweisen() {
     // all the same, and a row whose item is missing shows none.
     const char* fehler = nullptr;
     TextBox* fehlerzelle = nullptr;
+    std::string bauteilfehler;
     const auto merken = [&](const char* text, TextBox& zelle) {
         if (!fehler) {
             fehler = text;
@@ -160,6 +164,10 @@ bool frmNachweisEB::BauteileNachweisen() {
             ZelleSetzen(txtBtG[r], 0.0);
             if (txtBtBez[r].Text().empty()) ZelleSetzen(txtBtBez[r], b->Bez);
             else BezeichnungNachArtwechsel(r, false, nr, b->Bez);
+            if (!b->Fehler.empty() && !fehler) {
+                bauteilfehler = b->Fehler;
+                merken(bauteilfehler.c_str(), txtBtNr[r]);
+            }
         }
     }
     if (fehler) return angehalten(0, DS(fehler), *fehlerzelle);

@@ -227,6 +227,8 @@ private:
     struct Bauteilwerte {
         double U = 0;
         std::string Bez;
+        // The component's value outside its range (then U is 0), "" for none.
+        std::string Fehler;
     };
     struct Fensterwerte {
         double U = 0, g = 0, FF = 0;
