@@ -1,6 +1,8 @@
 #include "components/Bauteile.h"
 
+#include "balance/Eingabebereich.h"
 #include "frame/basZIRVO3801.h"
+#include "frame/basZIRVODialogSprache.h"
 #include "project/Projekt.h"
 
 #include <algorithm>
@@ -57,6 +59,8 @@ bool Schicht::Benutzt() const {
 }
 
 double Schicht::Widerstand() const { return Lambda == 0 ? R : Dicke / 100 / Lambda; }
+
+bool Schicht::GibtWiderstand() const { return Lambda == 0 ? R != 0 : Dicke != 0; }
 
 Schicht Schicht::AusKollektion(const Kollektion& zeile) {
     Schicht s;
@@ -141,10 +145,28 @@ double Bauteil::UWert(double Rsi, double Rse, const std::vector<Schicht>& schich
     return U >= 1.0 ? basZIRVO3801::Runden(U, 1) : U;
 }
 
+std::string Bauteil::Werteprüfung(double Rsi, double Rse, const std::vector<Schicht>& schichten) {
+    using Eingabebereich::Größe;
+    const auto ausserhalb = [](Größe g, double wert) {
+        return Eingabebereich::Innerhalb(g, wert) ? std::string() : Eingabebereich::Meldung(g, wert);
+    };
+    for (const auto& [g, wert] : {std::pair{Größe::Rsi, Rsi}, std::pair{Größe::Rse, Rse}})
+        if (std::string m = ausserhalb(g, wert); !m.empty()) return m;
+    for (std::size_t i = 0; i < schichten.size(); ++i) {
+        const Schicht& s = schichten[i];
+        for (const auto& [g, wert] : {std::pair{Größe::Schichtdicke, s.Dicke}, std::pair{Größe::Rohdichte, s.Rohdichte},
+                                      std::pair{Größe::Lambda, s.Lambda},
+                                      std::pair{Größe::Wärmedurchlasswiderstand, s.R}})
+            if (std::string m = ausserhalb(g, wert); !m.empty())
+                return DSFormat("Schicht @", std::to_string(i + 1)) + ": " + m;
+    }
+    return {};
+}
+
 std::optional<double> Bauteil::UAusSchichten(double Rsi, double Rse, const std::vector<Schicht>& schichten) {
-    const bool schichtwerte =
-        std::any_of(schichten.begin(), schichten.end(), [](const Schicht& s) { return s.Lambda != 0 || s.R != 0; });
-    if (!schichtwerte) return std::nullopt;
+    if (std::none_of(schichten.begin(), schichten.end(), [](const Schicht& s) { return s.GibtWiderstand(); }))
+        return std::nullopt;
+    if (!Werteprüfung(Rsi, Rse, schichten).empty()) return std::nullopt;
     return UWert(Rsi, Rse, schichten);
 }
 
@@ -157,6 +179,12 @@ std::optional<double> Bauteil::UAusSchichten() const {
         s.R = Runden(s.R, NKStR);
     }
     return UAusSchichten(Runden(Rsi, NKStRs), Runden(Rse, NKStRs), gezeigt);
+}
+
+std::string Bauteil::Fehler() const {
+    if (!Eingabebereich::Innerhalb(Eingabebereich::Größe::UWert, U))
+        return Eingabebereich::Meldung(Eingabebereich::Größe::UWert, U);
+    return Werteprüfung(Rsi, Rse, Schichten);
 }
 
 bool Bauteil::UWeichtAb() const {

@@ -62,6 +62,10 @@ struct Schicht {
     // Thermal resistance of the layer: thickness over Lambda, or R where
     // Lambda is 0 (m²K/W).
     double Widerstand() const;
+    // The layer gives a resistance: a thickness with its Lambda, or an R
+    // where it has no Lambda. A material noted with its Lambda but without
+    // a thickness gives none.
+    bool GibtWiderstand() const;
 
     static Schicht AusKollektion(const Kollektion& zeile);
     KollektionZeiger AlsKollektion() const;
@@ -96,17 +100,29 @@ struct Bauteil {
     // resistances + Rse), 0 for a total of 0, rounded to one decimal from
     // 1.0 up.
     static double UWert(double Rsi, double Rse, const std::vector<Schicht>& schichten);
+    // The first of the surface resistances and the layers' values (from
+    // the inside out: thickness, density, Lambda, R) that lies outside the
+    // range a building's can have, as the message that names it ("Schicht
+    // 3: Die Schichtdicke (-5 cm) darf nicht negativ sein."); "" when every
+    // one lies within. Layers with such a value give no U.
+    static std::string Werteprüfung(double Rsi, double Rse, const std::vector<Schicht>& schichten);
     // Whether layers give a U, and which: the one rule that the editor, the
     // notice on opening a project and the check of a copied component
-    // follow. Layers give a U only where one of them has a Lambda or an R;
-    // then it is their UWert. Without such a layer there is no U of the
-    // layers, whatever the surface resistances (1 / (Rsi + Rse) is no U of
-    // a component), and the component's U is the one typed.
+    // follow. Layers give a U only where one of them gives a resistance
+    // (GibtWiderstand) and all their values are possible (Werteprüfung);
+    // then it is their UWert. Otherwise there is no U of the layers,
+    // whatever the surface resistances (1 / (Rsi + Rse) is no U of a
+    // component), and the component's U is the one typed.
     static std::optional<double> UAusSchichten(double Rsi, double Rse, const std::vector<Schicht>& schichten);
     // That U of this component as the editor gives it when it shows the
     // component and recomputes: each value first as its field shows it (a
     // file may hold more decimals).
     std::optional<double> UAusSchichten() const;
+    // The first value of the component, its U included, outside the range a
+    // building's can have, as the message that names it; "" when there is
+    // none. A component with such a value (from a file: the editor refuses
+    // one as it is typed) has no U that a proof may use.
+    std::string Fehler() const;
     // The stored U, shown with the U field's two decimals, is not the
     // UAusSchichten shown so: typed by the engineer over layers, or left
     // behind by an older program that did not recompute it after every

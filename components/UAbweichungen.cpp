@@ -7,21 +7,20 @@
 #include "frame/basZIRVO_Format.h"
 
 namespace {
-constexpr const char* CRLF = "\r\n";
-} // namespace
 
-void UAbweichungenMelden(const std::string& Pfad, const std::vector<std::pair<int, Bauteil>>& bauteile) {
-    std::string liste;
-    for (const auto& [n, b] : bauteile) {
-        if (!b.UWeichtAb()) continue;
-        // Both values as the editor's U field shows them.
-        const std::string bez = basZIRVO_Format::TextRechtsTrimmen(b.Bez);
-        liste += "    " + std::to_string(n) + (bez.empty() ? "" : " - " + bez) + ":  U " +
-                 Anzeigezahl::Festkomma(b.U, Bauteil::NKStU) + ", " +
-                 DSFormat("aus den Schichten @",
-                          Anzeigezahl::Festkomma(b.UAusSchichten().value_or(0), Bauteil::NKStU)) +
-                 CRLF;
-    }
+constexpr const char* CRLF = "\r\n";
+
+// The line of a component whose U differs: its number, its designation and
+// what follows them, then both values as the editor's U field shows them.
+std::string Zeile(int n, const Bauteil& b, const std::string& zusatz) {
+    const std::string bez = basZIRVO_Format::TextRechtsTrimmen(b.Bez);
+    return "    " + std::to_string(n) + (bez.empty() ? "" : " - " + bez) + zusatz + ":  U " +
+           Anzeigezahl::Festkomma(b.U, Bauteil::NKStU) + ", " +
+           DSFormat("aus den Schichten @", Anzeigezahl::Festkomma(b.UAusSchichten().value_or(0), Bauteil::NKStU)) +
+           CRLF;
+}
+
+void Melden(const std::string& Pfad, const std::string& liste) {
     if (liste.empty()) return;
     Plattform::meldungen().Zeigen(
         DS("Datei") + ":  " + (Pfad.empty() ? DS("Aktuelles Projekt") : Pfad) + CRLF + CRLF +
@@ -34,6 +33,21 @@ void UAbweichungenMelden(const std::string& Pfad, const std::vector<std::pair<in
                "verlassen wird (auch ohne Änderung), ein Baustoff in eine Zeile kommt oder eine Zeile eingefügt "
                "oder gelöscht wird; ein von Hand eingegebener U-Wert wird dabei ersetzt."),
         basZIRVO3801::ProgrammTitel, Plattform::Symbol::Warnung, Plattform::Knöpfe::OK);
+}
+
+} // namespace
+
+void UAbweichungenMelden(const std::string& Pfad, const std::vector<std::pair<int, Bauteil>>& bauteile) {
+    std::string liste;
+    for (const auto& [n, b] : bauteile)
+        if (b.UWeichtAb()) liste += Zeile(n, b, "");
+    Melden(Pfad, liste);
+}
+
+void UAbweichungKopieMelden(const std::string& Pfad, int quellnummer, int nummer, const Bauteil& bauteil) {
+    if (!bauteil.UWeichtAb()) return;
+    const std::string herkunft = DSFormat("kopiert aus Nr. @ dieser Datei", std::to_string(quellnummer));
+    Melden(Pfad, Zeile(nummer, bauteil, " (" + herkunft + ")"));
 }
 
 void UAbweichungenMelden(const std::string& Pfad, const Projekt& projekt) {

@@ -23,3 +23,6 @@ class Projekt;
 void UAbweichungenMelden(const std::string& Pfad, const std::vector<std::pair<int, Bauteil>>& bauteile);
 // The same for every component of the project.
 void UAbweichungenMelden(const std::string& Pfad, const Projekt& projekt);
+// The same for a component copied from component quellnummer of the file
+// Pfad to number nummer here: the line names both numbers.
+void UAbweichungKopieMelden(const std::string& Pfad, int quellnummer, int nummer, const Bauteil& bauteil);

@@ -1,9 +1,11 @@
 #include "components/frmBaustoff.h"
 
 #include "balance/Anzeigezahl.h"
+#include "balance/Eingabebereich.h"
 #include "components/Baustoff.h"
 #include "frame/Initialisierung.h"
 #include "frame/Plattform.h"
+#include "frame/Statusmeldung.h"
 #include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVO.h"
 #include "frame/basZIRVO3801.h"
@@ -133,8 +135,37 @@ void frmBaustoff::mnuBearbeitenNeu_Click() {
     if (FokusSetzen) FokusSetzen(txtBez);
 }
 
+bool frmBaustoff::ZahlenPrüfen() {
+    using Eingabebereich::Größe;
+    const struct {
+        TextBox& feld;
+        const char* name;
+        Größe größe;
+    } zahlen[] = {{txtRho, "Rohdichte", Größe::Rohdichte},
+                  {txtDicke, "Dicke", Größe::Schichtdicke},
+                  {txtLambda, "Lambda", Größe::Lambda},
+                  {txtR, "R", Größe::Wärmedurchlasswiderstand}};
+    for (const auto& z : zahlen) {
+        const std::string text = basZIRVO_Format::TextTrimmen(z.feld.Text());
+        std::string fehler;
+        if (!text.empty() && !Statusmeldung::IstZahl(text))
+            fehler = DSFormat2("@: «@» ist keine Zahl.", DS(z.name), text);
+        else if (const double wert = ZahlLesen(text); !Eingabebereich::Innerhalb(z.größe, wert))
+            fehler = Eingabebereich::Meldung(z.größe, wert);
+        if (fehler.empty()) continue;
+        Plattform::meldungen().Zeigen(fehler + CRLF + CRLF + DS("Der Baustoff wurde nicht gespeichert."),
+                                      basZIRVO3801::ProgrammTitel, Plattform::Symbol::Fehler, Plattform::Knöpfe::OK);
+        if (FokusSetzen) FokusSetzen(z.feld);
+        return false;
+    }
+    return true;
+}
+
 void frmBaustoff::mnuBearbeitenSpeichern_Click() {
     if (!geladen_) return;
+    // Nothing is saved while a number field holds a text that is no number
+    // or a value no material has; what was typed stays.
+    if (!ZahlenPrüfen()) return;
     if (AusgewählteId == 0) db_.NewRecord();
     else if (!db_.Find(AusgewählteId)) db_.NewRecord(); // removed by another program: saved anew
     db_.setBez(Getrimmt(txtBez));

@@ -4,7 +4,10 @@
 // Baustoffe and the tool bar; it opens the database when it loads and closes
 // it when it unloads, and does not appear when the database cannot be opened.
 //
-// Nothing is stored until Save. A save that fails (the database is locked
+// Nothing is stored until Save, and Save stores nothing while a number
+// field holds a text that is no number or a value outside the range a
+// material can have (Eingabebereich): it names the field, the value and
+// the range, and the text stays as typed. A save that fails (the database is locked
 // by another program copy, the file cannot be written) keeps what was typed
 // in the window, so the user can save again. Save and Delete act on the
 // record shown: when another program copy has changed or deleted it
@@ -99,6 +102,9 @@ private:
     bool geladen_ = false;
 
     void ListeFüllen();
+    // True when every number field is empty or a number in its range; else
+    // the message for the first that is not, with the focus on it.
+    bool ZahlenPrüfen();
     // Selects the entry of the id and shows it; false (nothing selected)
     // when there is none.
     bool EintragWählen(std::int64_t id);

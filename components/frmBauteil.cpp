@@ -59,6 +59,11 @@ frmBauteil::frmBauteil() {
     // The selector entry follows its designation, whoever changes it.
     for (std::int16_t art = 0; art < 3; ++art)
         Bezeichnungsfeld(art).beobachten([this, art](const Steuerelement&) { AuswahleintragSetzen(art); });
+    // What the engineer types into the U field is her U, to come back
+    // wherever the layers give none.
+    txtBU.beobachten([this](const Steuerelement&) {
+        if (!uSetzen_) getippterU_ = txtBU.Text();
+    });
 }
 
 ComboBox& frmBauteil::Auswahlliste(std::int16_t art) {
@@ -231,6 +236,11 @@ void frmBauteil::EingabeAbschliessen() {
 void frmBauteil::ElementSpeichern() {
     if (!geladen_) return;
     EingabeAbschliessen();
+    SeiteSpeichern();
+}
+
+void frmBauteil::SeiteSpeichern() {
+    if (!geladen_) return;
     const std::uint64_t vorher = Global::Projekt.Projektwertestand();
     switch (Seitenart) {
     case 0: BauteilSpeichern(); break;
@@ -326,7 +336,12 @@ void frmBauteil::BauteilLaden(const KollektionZeiger& quelle) {
     const Bauteil b = k ? Bauteil::AusKollektion(*k) : Bauteil{};
     TextFeldSetzen(txtBBez, b.Bez);
     TextFeldSetzen(txtBKom, b.Kom);
-    TextFeldSetzen(txtBU, b.U);
+    UZeigen(b.U);
+    // The U stored is the engineer's where the layers do not give it: typed
+    // (or left by another program) beside layers that give none or another.
+    const std::optional<double> ausSchichten = b.UAusSchichten();
+    getippterU_ = !ausSchichten || b.UWeichtAb() ? txtBU.Text() : std::string();
+    gesagt_.clear();
     TextFeldSetzen(txtBUg, b.U2);
     TextFeldSetzen(txtBAi, b.Rsi);
     TextFeldSetzen(txtBAa, b.Rse);
@@ -336,6 +351,7 @@ void frmBauteil::BauteilLaden(const KollektionZeiger& quelle) {
     weitereSchichten_.clear();
     if (b.Schichten.size() > static_cast<std::size_t>(Schichtzeilen))
         weitereSchichten_.assign(b.Schichten.begin() + Schichtzeilen, b.Schichten.end());
+    WiderständeZeigen(ausSchichten.has_value());
 }
 
 void frmBauteil::FensterLaden(const KollektionZeiger& quelle) {
@@ -385,19 +401,32 @@ bool frmBauteil::SeiteIstLeer() const {
 
 void frmBauteil::SeiteLeeren() {
     for (TextBox* t : Seitenfelder(Seitenart)) t->setText({});
-    if (Seitenart == 0) weitereSchichten_.clear();
+    if (Seitenart == 0) {
+        weitereSchichten_.clear();
+        getippterU_.clear();
+        gesagt_.clear();
+    }
 }
 
+// A copy or a deletion the engineer confirmed is in the project at once:
+// the question's box, not the editor, had the activation when it closed,
+// so no later loss of it would store the page. Every table, proof and
+// printout made from then on uses what the editor shows.
 void frmBauteil::ElementAusListeKopieren() {
     if (!geladen_) return;
+    // What was typed into the item shown goes with it, as when the chooser
+    // takes the activation.
+    ElementSpeichern();
     KollektionZeiger element;
     frmBauteilListe::Herkunft herkunft;
     if (!frmBauteilListe::Aufruf(Seitenart, element, &herkunft) || !element) return;
     if (!SeiteIstLeer() && !Gefragt(Überschreiben[Seitenart])) return;
     ElementLaden(element);
+    SeiteSpeichern();
     // A component copied in is checked as those of an opened project are:
     // it often comes from a file of an earlier version.
-    if (Seitenart == 0) UAbweichungenMelden(herkunft.Datei, {{herkunft.Nummer, Bauteil::AusKollektion(*element)}});
+    if (Seitenart == 0)
+        UAbweichungKopieMelden(herkunft.Datei, herkunft.Nummer, Nummer[0], Bauteil::AusKollektion(*element));
     Fokus(Bezeichnungsfeld(Seitenart), true);
 }
 
@@ -405,6 +434,7 @@ void frmBauteil::ElementLöschen() {
     if (!geladen_) return;
     if (!SeiteIstLeer() && !Gefragt(Löschen[Seitenart])) return;
     SeiteLeeren();
+    SeiteSpeichern();
     Fokus(Bezeichnungsfeld(Seitenart));
 }
 

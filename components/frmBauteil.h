@@ -10,16 +10,21 @@
 // pick list, the calculations and the saved file always see what was typed;
 // an item that changed is shown at once as it is now in the envelope tables
 // on screen and in the single-component proof (frmZIRVO3801.ElementGeändert).
-// Copy and delete change only the fields; the project follows at the next
-// store, and a component copied in is checked as an opened project's are
-// (UAbweichungenMelden). A component's U-value is computed from its surface
-// resistances and layers (Bauteil::UAusSchichten) whenever a field that
-// carries the recompute mark (Rsi, Rse, thickness, Lambda, R) is left,
+// A copy or a deletion the engineer confirmed is stored at once, and a
+// component copied in is checked as an opened project's are
+// (UAbweichungKopieMelden). A component's U-value is computed from its
+// surface resistances and layers (Bauteil::UAusSchichten) whenever a field
+// that carries the recompute mark (Rsi, Rse, thickness, Lambda, R) is left,
 // changed or not, a row is inserted or deleted, or a material is put into a
 // row, so the U shown and stored always follows the layers: a U typed over
-// layers that give one is replaced at the next of these. Where no layer has
-// a Lambda or an R the layers give no U, and a typed U stays as it stands,
-// whatever the surface resistances.
+// layers that give one is replaced at the next of these. A layer gives a
+// resistance only with a thickness and its Lambda, or with an R; where no
+// layer gives one, the layers give no U, whatever the surface resistances,
+// and the U the engineer typed (or the item brought, when its layers did
+// not give it) stands, or none. A number field left with a text that is no
+// number shows the number read from it, with a word; a value outside the
+// range a building's can have (Eingabebereich) is refused with a message at
+// its field, and while one stands the component has no U.
 // Layers are filled from the material database (the editor's own Baustoff
 // object, read again before a material is offered or filled where the file
 // has changed since: a save of the material window or of another program
@@ -242,6 +247,11 @@ private:
     Baustoff baustoff_;
     Spaltenliste feldformate_;
     std::vector<Schicht> weitereSchichten_;
+    // The U typed into the U field, or that the item brought where its
+    // layers did not give it, as text; "" for none.
+    std::string getippterU_;
+    bool uSetzen_ = false;   // the editor itself writes the U field
+    std::string gesagt_;     // why the layers give no U, as last said
 
     Elementart Art() const { return static_cast<Elementart>(Seitenart); }
     ComboBox& Auswahlliste(std::int16_t art);
@@ -254,6 +264,23 @@ private:
     Feldformat Format(std::string_view name) const;
     void Fokus(Steuerelement& s, bool alles = false);
     int LetzteBenutzteZeile() const;
+    // Stores the page shown as it stands (no field is left first).
+    void SeiteSpeichern();
+    // The U field, written by the editor (not the engineer's U): a value by
+    // its format, or a text as it stands.
+    void UZeigen(double wert);
+    void UZeigen(std::string_view text);
+    // Rsi and Rse show 0 as 0.00 where the layers give a U, so that a 0
+    // that enters it is told from one not given.
+    void WiderständeZeigen(bool schichtenGebenU);
+    // The name of a field in a message: "Rsi", "Schicht 3, Lambda".
+    std::string Feldname(const TextBox& feld) const;
+    // A message about the field, which then gets the focus again.
+    void Hinweisen(const std::string& text, TextBox& feld);
+    // Writes the U-value of the component page into txtBU (UWertBerechnen
+    // without its message): why the layers give none, "" when they give one
+    // or no value is refused.
+    std::string UWertRechnen();
     // Shows a layer in grid row r, each value by its cell's format.
     void SchichtZeigen(int r, const Schicht& s);
     // The category menu from the materials read.

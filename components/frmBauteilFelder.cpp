@@ -3,7 +3,9 @@
 // g and F'F, the layer grid's keys and row commands, and the U-value.
 #include "components/frmBauteil.h"
 
+#include "balance/Eingabebereich.h"
 #include "frame/Plattform.h"
+#include "frame/Statusmeldung.h"
 #include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVO3801.h"
 #include "frame/basZIRVODialogSprache.h"
@@ -21,6 +23,40 @@ bool In(const std::string& name, std::initializer_list<const char*> namen) {
     for (const char* n : namen)
         if (name == n) return true;
     return false;
+}
+
+constexpr const char* CRLF = "\r\n";
+
+// The number fields: the name a message gives them (a layer cell's with
+// its row), the quantity whose range they hold, and whether the message of
+// a value outside it names the field first (the quantity's name alone does
+// not tell it: the U-values, a layer's row).
+struct Zahlfeld {
+    const char* Steuerelement;
+    const char* Name;
+    Eingabebereich::Größe Größe;
+    bool Vorspann;
+};
+constexpr Zahlfeld Zahlfelder[] = {
+    {"txtBU", "U", Eingabebereich::Größe::UWert, true},
+    {"txtBAi", "Rsi", Eingabebereich::Größe::Rsi, false},
+    {"txtBAa", "Rse", Eingabebereich::Größe::Rse, false},
+    {"txtBtDi", "Dicke", Eingabebereich::Größe::Schichtdicke, true},
+    {"txtBtRo", "Rohdichte", Eingabebereich::Größe::Rohdichte, true},
+    {"txtBtLa", "Lambda", Eingabebereich::Größe::Lambda, true},
+    {"txtBtR", "R", Eingabebereich::Größe::Wärmedurchlasswiderstand, true},
+    {"txtFU", "U", Eingabebereich::Größe::UWert, true},
+    {"txtFg", "g", Eingabebereich::Größe::GWert, false},
+    {"txtFF", "F'F", Eingabebereich::Größe::Rahmenfaktor, false},
+    {"txtFRUf", "Uf", Eingabebereich::Größe::UWert, true},
+    {"txtFGUg", "Ug", Eingabebereich::Größe::UWert, true},
+    {"txtWPsi", "Psi, Chi", Eingabebereich::Größe::Psi, false},
+};
+
+const Zahlfeld* ZahlfeldVon(const std::string& name) {
+    for (const Zahlfeld& z : Zahlfelder)
+        if (name == z.Steuerelement) return &z;
+    return nullptr;
 }
 
 } // namespace
@@ -84,6 +120,19 @@ void frmBauteil::Feld_GotFocus(TextBox& feld) {
     if (feld.Name == "txtBtBez") ListenknopfZeigen(feld.Index);
 }
 
+std::string frmBauteil::Feldname(const TextBox& feld) const {
+    const Zahlfeld* z = ZahlfeldVon(feld.Name);
+    const std::string name = z ? DS(z->Name) : feld.Name;
+    if (feld.Index < 0) return name;
+    return DSFormat("Schicht @", std::to_string(feld.Index + 1)) + ", " + name;
+}
+
+void frmBauteil::Hinweisen(const std::string& text, TextBox& feld) {
+    Plattform::meldungen().Zeigen(text, basZIRVO3801::ProgrammTitel, Plattform::Symbol::Fehler,
+                                  Plattform::Knöpfe::OK);
+    Fokus(feld);
+}
+
 void frmBauteil::Feld_LostFocus(TextBox& feld) {
     if (!geladen_) return;
     if (ActiveControl == &feld) ActiveControl = nullptr;
@@ -91,15 +140,41 @@ void frmBauteil::Feld_LostFocus(TextBox& feld) {
     if (n == "txtFg" && !txtFg_Validate()) return;
     if (n == "txtFF" && !txtFF_Validate()) return;
     const bool zelle = feld.Index >= 0;
-    if (!zelle && !In(n, {"txtBBez", "txtBAi", "txtBAa", "txtFBez", "txtFU", "txtFg", "txtFF", "txtFRUf", "txtFGUg",
-                          "txtWBez", "txtWPsi"}))
+    if (!zelle && !In(n, {"txtBBez", "txtBU", "txtBAi", "txtBAa", "txtFBez", "txtFU", "txtFg", "txtFF", "txtFRUf",
+                          "txtFGUg", "txtWBez", "txtWPsi"}))
         return; // these keep their text as typed until the item is stored
     if (n == "txtBtBez") ListenknopfVerbergen();
 
-    // Reformat by the field's code, then the U-value where the code asks.
+    // Reformat by the field's code: a number field shows at once the number
+    // it holds, also where a text that is no number was typed (said below).
     const Feldformat f = Format(n);
-    feld.setText(frmZIRVO3801::Zellanzeige(f, feld.Text()));
-    if (f.Berechnen) UWertBerechnen();
+    const std::string getippt = feld.Text();
+    feld.setText(frmZIRVO3801::Zellanzeige(f, getippt));
+    std::vector<std::string> meldungen;
+    if (f.Zahl) {
+        if (const std::string h = Statusmeldung::Zahlfeldhinweis(getippt, feld.Text()); !h.empty())
+            meldungen.push_back(Feldname(feld) + ": " + h);
+    }
+    // A value outside its range stays, refused: the component has no U
+    // while it stands, and the message names field, value and range.
+    bool ausserhalb = false;
+    if (const Zahlfeld* z = ZahlfeldVon(n); z && !Eingabebereich::Innerhalb(z->Größe, ZahlLesen(feld.Text()))) {
+        ausserhalb = true;
+        const std::string m = Eingabebereich::Meldung(z->Größe, ZahlLesen(feld.Text()));
+        if (zelle) meldungen.push_back(DSFormat("Schicht @", std::to_string(feld.Index + 1)) + ": " + m);
+        else meldungen.push_back(z->Vorspann ? DS(z->Name) + ": " + m : m);
+    }
+    // The U-value where the code asks, and after any layer value while one
+    // is refused (the density too, so that the U comes back once all are
+    // mended); every field is as it stays before a message box takes the
+    // activation and so stores the page.
+    if (f.Berechnen || (zelle && f.Zahl && (ausserhalb || !gesagt_.empty()))) {
+        const std::string grund = UWertRechnen();
+        if (!grund.empty() && grund != gesagt_ &&
+            std::find(meldungen.begin(), meldungen.end(), grund) == meldungen.end())
+            meldungen.push_back(grund);
+        gesagt_ = grund;
+    }
 
     // A short designation typed into a "Baustoff" cell fills the row.
     if (n == "txtBtBez") {
@@ -115,6 +190,12 @@ void frmBauteil::Feld_LostFocus(TextBox& feld) {
             if (BaustoffKurzbezeichnungSuchen(t)) BaustoffInZeile(feld.Index);
         }
     }
+    if (meldungen.empty()) return;
+    std::string text;
+    for (const std::string& m : meldungen) text += (text.empty() ? "" : std::string(CRLF) + CRLF) + m;
+    if (ausserhalb) Hinweisen(text, feld);
+    else Plattform::meldungen().Zeigen(text, basZIRVO3801::ProgrammTitel, Plattform::Symbol::Warnung,
+                                       Plattform::Knöpfe::OK);
 }
 
 void frmBauteil::Feld_KeyDown(TextBox& feld, std::int16_t& KeyCode, std::int16_t Shift) {
@@ -160,25 +241,63 @@ bool frmBauteil::txtFF_Validate() {
 // --- U-value ---
 
 void frmBauteil::UWertBerechnen() {
+    // Said once for the same reason, and again once it has changed.
+    const std::string grund = UWertRechnen();
+    if (!grund.empty() && grund != gesagt_)
+        Plattform::meldungen().Zeigen(grund, basZIRVO3801::ProgrammTitel, Plattform::Symbol::Fehler,
+                                      Plattform::Knöpfe::OK);
+    gesagt_ = grund;
+}
+
+std::string frmBauteil::UWertRechnen() {
     std::vector<Schicht> schichten;
     for (int r = 0; r < Schichtzeilen; ++r) {
         Schicht s;
         s.Dicke = ZahlLesen(txtBtDi[r].Text());
+        s.Rohdichte = ZahlLesen(txtBtRo[r].Text());
         s.Lambda = ZahlLesen(txtBtLa[r].Text());
         s.R = ZahlLesen(txtBtR[r].Text());
         schichten.push_back(s);
     }
     schichten.insert(schichten.end(), weitereSchichten_.begin(), weitereSchichten_.end());
-    // Where no layer has a Lambda or an R, the layers give no U: the U
-    // stands as it was typed, whatever the surface resistances.
-    const std::optional<double> u =
-        Bauteil::UAusSchichten(ZahlLesen(txtBAi.Text()), ZahlLesen(txtBAa.Text()), schichten);
-    if (!u) return;
+    const double Rsi = ZahlLesen(txtBAi.Text()), Rse = ZahlLesen(txtBAa.Text());
+    // A value no building has gives no U: none is shown, and the message
+    // says which, until it is mended. Nothing is emptied.
+    if (std::string grund = Bauteil::Werteprüfung(Rsi, Rse, schichten); !grund.empty()) {
+        UZeigen(std::string_view());
+        WiderständeZeigen(false);
+        return grund;
+    }
     // The R typed into a row counts only where the row has no Lambda; a row
     // with Lambda loses it.
     for (int r = 0; r < Schichtzeilen; ++r)
         if (schichten[static_cast<std::size_t>(r)].Lambda != 0) txtBtR[r].setText({});
-    TextFeldSetzen(txtBU, *u);
+    // Where no layer gives a resistance, the layers give no U: the U the
+    // engineer typed (or the item brought) stands, or none.
+    const std::optional<double> u = Bauteil::UAusSchichten(Rsi, Rse, schichten);
+    if (u) UZeigen(*u);
+    else UZeigen(getippterU_);
+    WiderständeZeigen(u.has_value());
+    return {};
+}
+
+void frmBauteil::UZeigen(double wert) {
+    uSetzen_ = true;
+    TextFeldSetzen(txtBU, wert);
+    uSetzen_ = false;
+}
+
+void frmBauteil::UZeigen(std::string_view text) {
+    uSetzen_ = true;
+    txtBU.setText(std::string(text));
+    uSetzen_ = false;
+}
+
+void frmBauteil::WiderständeZeigen(bool schichtenGebenU) {
+    for (TextBox* feld : {&txtBAi, &txtBAa}) {
+        if (ZahlLesen(feld->Text()) != 0) continue;
+        feld->setText(schichtenGebenU ? frmZIRVO3801::Labelanzeige(Format(feld->Name), 0) : std::string());
+    }
 }
 
 // --- layer grid ---

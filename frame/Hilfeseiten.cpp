@@ -31,7 +31,7 @@ constexpr Fensterhilfe Fenstertabelle[] = {
     {"frmNutzungZone", 2020},
     {"frmBauteil", 7010},
     {"frmBauteilListe", VomEigentümer}, // the component editor's page names it
-    {"frmBaustoff", 0},
+    {"frmBaustoff", 7040},
     {"frmLüftung", 3060},
     {"frmGewinn", 3060},
     {"frmQh", 3060},

@@ -1,7 +1,10 @@
 #include "frame/Statusmeldung.h"
 
+#include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVODialogSprache.h"
 #include "frame/basZIRVO_Format.h"
+
+#include <algorithm>
 
 namespace Statusmeldung {
 
@@ -27,20 +30,32 @@ void Zurücknehmen(const std::string& text) {
 }
 
 bool IstZahl(std::string_view text) {
-    const std::string t = basZIRVO_Format::TextTrimmen(text);
+    std::string t = basZIRVO_Format::TextTrimmen(text);
+    // As the input form reads it (basVB6NumCvt::ZahlLesen): with comma input,
+    // a text with "," has "." and "'" as group marks and "," as the decimal
+    // point; any other text "'" as group marks. Then the whole text must be
+    // one number, so that what is read is all that was typed ("0.0.4" or
+    // "1.000.000" without a comma are not: they read as 0 and 1).
+    const bool komma = basVB6NumCvt::KommaEingabe && t.find(',') != std::string::npos;
+    std::erase_if(t, [komma](char c) { return c == '\'' || (komma && c == '.'); });
+    if (komma) {
+        if (std::count(t.begin(), t.end(), ',') > 1) return false;
+        std::replace(t.begin(), t.end(), ',', '.');
+    }
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    bool ziffer = false;
+    bool ziffer = false, punkt = false;
     for (; i < t.size(); ++i) {
         const char c = t[i];
         if (Ziffer(c)) ziffer = true;
-        else if (c != '.' && c != ',' && c != '\'') break;
+        else if (c == '.' && !punkt) punkt = true;
+        else break;
     }
     if (!ziffer) return false;
     if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        if (i == t.size()) return false;
+        if (i == t.size() || !Ziffer(t[i])) return false;
         while (i < t.size() && Ziffer(t[i])) ++i;
     }
     return i == t.size();

@@ -20,8 +20,9 @@ const std::string& Letzte();
 void Zurücknehmen(const std::string& text);
 
 // True when the text, blanks around it aside, is a number as a user types
-// it: an optional sign, digits with decimal point or comma and group marks
-// ("1'000,5", "1.000,5"), an optional exponent.
+// it and the input form reads it whole: an optional sign, digits with one
+// decimal point or comma and group marks ("1'000,5", "1.000,5"), an
+// optional exponent. "0.0.4" is none: it would read as 0.
 bool IstZahl(std::string_view text);
 
 // A number field was left: getippt is what the user typed, angezeigt what

@@ -1,5 +1,6 @@
 #include "mainwindow/Hilfethemen.h"
 
+#include "balance/Eingabebereich.h"
 #include "balance/Einzelbauteil.h"
 #include "balance/Gebaeudekategorie.h"
 #include "balance/Monatsbilanz.h"
@@ -161,8 +162,39 @@ std::string Codebeispiel() {
     return h + "</table>";
 }
 
+std::string Bereiche(std::initializer_list<std::pair<const char*, Eingabebereich::Größe>> felder) {
+    std::string h = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>" + Zelle("Feld", false, "th") +
+                    Zelle("von", true, "th") + Zelle("bis", true, "th") + Zelle("Einheit", false, "th") + "</tr>";
+    for (const auto& [feld, größe] : felder) {
+        const Eingabebereich::Bereich& b = Eingabebereich::Von(größe);
+        std::string name = feld;
+        if (b.NullIstKeiner) name += " (leer oder 0: kein Wert)";
+        h += "<tr>" + Zelle(name) + Zelle(Zahl(b.min), true) + Zelle(Zahl(b.max), true) +
+             Zelle(b.Einheit.empty() ? "-" : std::string(b.Einheit)) + "</tr>";
+    }
+    return h + "</table>";
+}
+
 std::vector<std::pair<std::string, std::string>> Seitentabellen() {
-    return {{"Gk", Standardnutzungen(true)}, {"Rw", Rechenwerte(true)}, {"Codebeispiel", Codebeispiel()}};
+    using G = Eingabebereich::Größe;
+    return {{"Gk", Standardnutzungen(true)},
+            {"Rw", Rechenwerte(true)},
+            {"Codebeispiel", Codebeispiel()},
+            {"BereicheBauteil",
+             Bereiche({{"U", G::UWert},
+                       {"Rsi", G::Rsi},
+                       {"Rse", G::Rse},
+                       {"Dicke", G::Schichtdicke},
+                       {"Rohdichte", G::Rohdichte},
+                       {"Lambda", G::Lambda},
+                       {"R", G::Wärmedurchlasswiderstand}})},
+            {"BereicheFenster", Bereiche({{"U, Uf, Ug", G::UWert}, {"g", G::GWert}, {"ff (F'F)", G::Rahmenfaktor}})},
+            {"BereicheWärmebrücke", Bereiche({{"Psi, Chi", G::Psi}})},
+            {"BereicheBaustoff",
+             Bereiche({{"Rohdichte", G::Rohdichte},
+                       {"Dicke", G::Schichtdicke},
+                       {"Lambda", G::Lambda},
+                       {"R", G::Wärmedurchlasswiderstand}})}};
 }
 
 } // namespace Hilfethemen

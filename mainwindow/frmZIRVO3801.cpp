@@ -3,6 +3,7 @@
 #include "balance/basZIRVONorm.h"
 #include "balance/frmGewinn.h"
 #include "balance/frmLueftung.h"
+#include "components/Bauteile.h"
 #include "frame/Statusmeldung.h"
 #include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVOFehler.h"
@@ -471,7 +472,12 @@ void frmZIRVO3801::ProjektZoneSpeichern() {
 bool frmZIRVO3801::BauteilHolen(std::int16_t nummer, double& U, std::string& bezeichnung) const {
     KollektionZeiger b = Global::Projekt.PGetColl("B-" + std::to_string(nummer));
     if (!b) return false;
-    U = b->Zahl(3);
+    // A component whose surface resistances or layers hold a value no
+    // building has (a file may bring one) has no U: the row then says so
+    // (the component editor and the single-component proof name the value;
+    // the U itself the zone's check judges).
+    const Bauteil bauteil = Bauteil::AusKollektion(*b);
+    U = Bauteil::Werteprüfung(bauteil.Rsi, bauteil.Rse, bauteil.Schichten).empty() ? bauteil.U : 0;
     bezeichnung = b->Text(1);
     return true;
 }

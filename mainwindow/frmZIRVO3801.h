@@ -159,8 +159,9 @@ public:
 
     // --- look-ups of project items and comparisons of rows ---
     // The item "B-", "F-" or "W-" and the number: True with its values (a
-    // window's g and FF only when within 0..1); False, nothing changed, when
-    // the project has no such item.
+    // window's g and FF only when within 0..1, a component's U 0 when a
+    // surface resistance or layer value lies outside its range); False,
+    // nothing changed, when the project has no such item.
     bool BauteilHolen(std::int16_t nummer, double& U, std::string& bezeichnung) const;
     bool FensterHolen(std::int16_t nummer, double& U, double& g, double& FF, std::string& bezeichnung) const;
     bool WärmebrückeHolen(std::int16_t nummer, double& Psi, std::string& bezeichnung) const;

@@ -21,9 +21,10 @@ int Verwendet(std::initializer_list<const char*> typen, int n) {
     return summe;
 }
 
-// A number of a sheet: bold, right-aligned in 5 cells, blank for 0.
-void Zahl(Drucken& d, int row, int col, double wert, int stellen) {
-    d.Text(row, col, ZIRVO3801Drucken::DruckZahl(wert, stellen, false), true, true, 5);
+// A number of a sheet: bold, right-aligned in 5 cells, blank for 0 unless
+// a 0 is a value of its own.
+void Zahl(Drucken& d, int row, int col, double wert, int stellen, bool null = false) {
+    d.Text(row, col, ZIRVO3801Drucken::DruckZahl(wert, stellen, null), true, true, 5);
 }
 
 // Heading, name with its value, comment: the rows every sheet begins with.
@@ -94,11 +95,14 @@ void ZIRVO3801Drucken::BauteilBlatt(int nr) {
     if (L == 0) return;
     d.LineH(5, false);
     d.Text(6, 1, DS("Wärmeübergangswiderstände innen und aussen"));
+    // The surface resistances enter the U of the layers: a 0 (an Rse
+    // against the earth) is printed, so that it is not taken for one
+    // forgotten.
     d.Text(6, 42, "R÷(si)");
-    Zahl(d, 6, 44, b->Rsi, 2);
+    Zahl(d, 6, 44, b->Rsi, 2, true);
     d.Text(6, 50, "[m²K/W]");
     d.Text(6, 60, "R÷(se)");
-    Zahl(d, 6, 62, b->Rse, 2);
+    Zahl(d, 6, 62, b->Rse, 2, true);
     d.Text(6, 68, "[m²K/W]");
     d.LineX(7, 0, 7, 76, false, false);
     d.Text(8, 1, DS("Baustoff"));

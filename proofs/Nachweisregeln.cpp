@@ -36,18 +36,16 @@ int Nummer(const TextBox& zelle) { return ZahlLesenInt(zelle.Text()); }
 } // namespace
 
 bool frmNachweisEB::Zahltext(std::string_view text) {
-    const std::string t = basZIRVO_Format::TextTrimmen(text);
-    if (t.empty()) return true;
-    if (!Statusmeldung::IstZahl(t)) return false;
-    const auto anzahl = [&t](char c) { return std::count(t.begin(), t.end(), c); };
-    if (anzahl(',') == 0) return anzahl('.') <= 1;
-    return basVB6NumCvt::KommaEingabe && anzahl(',') == 1;
+    return basZIRVO_Format::TextTrimmen(text).empty() || Statusmeldung::IstZahl(text);
 }
 
 std::optional<frmNachweisEB::Bauteilwerte> frmNachweisEB::BauteilHolen(int nr) {
     auto b = Bauteil::Lesen(Global::Projekt, nr);
     if (!b) return std::nullopt;
-    return Bauteilwerte{b->U, b->Bez};
+    // A component with a value no building has (from a file) has no U to judge.
+    std::string fehler = b->Fehler();
+    if (!fehler.empty()) return Bauteilwerte{0, b->Bez, DSFormat("Bauteil Nr. @: ", std::to_string(nr)) + fehler};
+    return Bauteilwerte{b->U, b->Bez, {}};
 }
 
 std::optional<frmNachweisEB::Fensterwerte> frmNachweisEB::FensterHolen(int nr) {
@@ -208,6 +206,7 @@ bool frmNachweisEB::BauteileNachweisen() {
             ZelleSetzen(txtBtG[r], 0.0);
             if (txtBtBez[r].Text().empty()) ZelleSetzen(txtBtBez[r], b->Bez);
             else BezeichnungNachArtwechsel(r, false, nr, b->Bez);
+            if (!b->Fehler.empty()) merken(b->Fehler, txtBtNr[r]);
         }
     }
     if (fehlerzelle) return angehalten(0, std::move(fehler), *fehlerzelle);

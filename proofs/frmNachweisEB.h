@@ -228,6 +228,8 @@ private:
     struct Bauteilwerte {
         double U = 0;
         std::string Bez;
+        // The component's value outside its range (then U is 0), "" for none.
+        std::string Fehler;
     };
     // A window's values as the item holds them, a g or frame factor that no
     // window has included (the rules refuse it).
@@ -276,10 +278,8 @@ private:
         const char* Name; // as the column's caption names it
     };
     TextBox* KeineZahl(std::initializer_list<Zahlspalte> Spalten, std::string& Text);
-    // Whether a cell's text is one number as the cells read it, or nothing.
-    // The reader stops at a second decimal point ("2.0.1" reads 2) and,
-    // without comma input, at a comma; Statusmeldung::IstZahl takes every
-    // "." and "," for a group mark and lets both pass.
+    // Whether a cell's text is one number as the cells read it whole, or
+    // nothing ("2.0.1" is none: it reads as 2).
     static bool Zahltext(std::string_view Text);
     // What the message says of such a text: "Keine Zahl: 2.0.1 – gelesen als 2".
     static std::string KeineZahlText(std::string_view Getippt, std::string_view Gelesen);

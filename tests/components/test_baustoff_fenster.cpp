@@ -103,6 +103,67 @@ TEST_F(BaustoffDatei, FensterMitDoppeltenNummern) {
     m.cmdSchliessen_Click();
 }
 
+// Save stores nothing while a number field holds a text that is no number
+// or a value no material has: the message names the field, the value and
+// the range, the focus goes to the field and what was typed stays. The
+// bounds themselves are saved, and so is a number typed with a comma or
+// group marks.
+TEST_F(BaustoffDatei, UnmöglicheZahlenNichtGespeichert) {
+    const std::string vorher = "BAUSTOFF.DBK|1.0\r\n7|bMineralwolle|l0.035\r\n";
+    const std::string nicht = "\r\n\r\nDer Baustoff wurde nicht gespeichert.";
+    struct Fall {
+        TextBox frmBaustoff::*feld;
+        const char* getippt;
+        std::string meldung; // "" saved
+        const char* zeile;   // the record afterwards, when saved
+    };
+    const Fall fälle[] = {
+        {&frmBaustoff::txtLambda, "0.0.4", "Lambda: «0.0.4» ist keine Zahl." + nicht, nullptr},
+        {&frmBaustoff::txtRho, "12 kg", "Rohdichte: «12 kg» ist keine Zahl." + nicht, nullptr},
+        {&frmBaustoff::txtLambda, "-0.04",
+         "Die Wärmeleitfähigkeit Lambda (-0.04 W/mK) muss zwischen 0.001 und 500 W/mK sein." + nicht, nullptr},
+        {&frmBaustoff::txtLambda, "1e6",
+         "Die Wärmeleitfähigkeit Lambda (1000000 W/mK) muss zwischen 0.001 und 500 W/mK sein." + nicht, nullptr},
+        {&frmBaustoff::txtLambda, "0.0009",
+         "Die Wärmeleitfähigkeit Lambda (0.0009 W/mK) muss zwischen 0.001 und 500 W/mK sein." + nicht, nullptr},
+        {&frmBaustoff::txtRho, "-100", "Die Rohdichte (-100 kg/m³) darf nicht negativ sein." + nicht, nullptr},
+        {&frmBaustoff::txtDicke, "-5", "Die Schichtdicke (-5 cm) darf nicht negativ sein." + nicht, nullptr},
+        {&frmBaustoff::txtR, "-1", "Der Wärmedurchlasswiderstand R (-1 m²K/W) darf nicht negativ sein." + nicht,
+         nullptr},
+        {&frmBaustoff::txtLambda, "500", "", "7|bMineralwolle|l500"},
+        {&frmBaustoff::txtLambda, "0,001", "", "7|bMineralwolle|l0.001"},
+        {&frmBaustoff::txtRho, "25'000", "", "7|bMineralwolle|l0.035|r25000"},
+        {&frmBaustoff::txtDicke, "1000", "", "7|bMineralwolle|l0.035|d1000"},
+        {&frmBaustoff::txtR, "100", "", "7|bMineralwolle|l0.035|w100"},
+    };
+    DatenbankOrdner datenbank(ordner.pfad.string());
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.getippt);
+        Schreiben(pfad, vorher);
+        Baustoff db;
+        frmBaustoff m(db);
+        std::vector<std::string> fokus;
+        m.FokusSetzen = [&](Steuerelement& s) { fokus.push_back(s.Name); };
+        m.Form_Load();
+        ASSERT_TRUE(m.Geladen());
+        (m.*f.feld).setText(f.getippt);
+        test.meldungen.Gezeigt.clear();
+        m.cmdSpeichern_Click();
+        if (f.meldung.empty()) {
+            EXPECT_TRUE(test.meldungen.Gezeigt.empty());
+            EXPECT_EQ(Lesen(pfad), "BAUSTOFF.DBK|1.0\r\n" + std::string(f.zeile) + "\r\n");
+        } else {
+            ASSERT_EQ(test.meldungen.Gezeigt.size(), 1u);
+            EXPECT_EQ(test.meldungen.Nr(0).Text, f.meldung);
+            EXPECT_EQ(test.meldungen.Nr(0).Symbol, Plattform::Symbol::Fehler);
+            EXPECT_EQ(fokus, std::vector<std::string>{(m.*f.feld).Name});
+            EXPECT_EQ((m.*f.feld).Text(), f.getippt);
+            EXPECT_EQ(Lesen(pfad), vorher);
+        }
+        m.cmdSchliessen_Click();
+    }
+}
+
 // The material window on a damaged line that holds fields twice, or a NUL
 // byte: saving after one edit keeps exactly what the window showed (a
 // field that stands twice is written once, with the value shown; the NUL

@@ -5,7 +5,9 @@
 // window's grids built as at start.
 #include "components/Baustoff.h"
 #include "components/frmBauteil.h"
+#include "components/frmBauteilListe.h"
 #include "frame/Initialisierung.h"
+#include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVOFehler.h"
 #include "proofs/frmNachweisEB.h"
 #include "tests/components/Komponentenhilfe.h"
@@ -67,6 +69,16 @@ protected:
         Global::Projekt = Projekt();
         E.Einlesen();
         Global::Initialisierung.OrdnerDatenbank = altOrdner;
+    }
+    // Table A on screen with the row alone (by default the wall, item 1).
+    void TabelleAMit(const std::vector<std::string>& zeile = {"W", "Wand", "530", "1", "", "", "S"}) {
+        w.z.TabellenLeeren();
+        w.z.EBFSetzen(100);
+        w.z.Zeile(TabelleA, 0, zeile);
+        w.F.ProjektZoneSpeichern();
+        w.F.ProjektZoneEinlesen();
+        w.F.MenüsAktivieren();
+        w.F.mnuZoneA_Click();
     }
     // The editor shows item 1 of its page art (0 components, 1 windows,
     // 2 thermal bridges).
@@ -338,6 +350,235 @@ TEST_F(Anzeigen, EinzelbauteilnachweisHältSichtbarAn) {
     }
 }
 
+// A copy the engineer confirmed (Bauteil > Kopieren, "Ja" to the overwrite
+// question, whose box and not the editor has the activation when it
+// closes) is in the project the moment the editor shows it, and so is a
+// deletion: with the proof open behind the editor and a table on screen,
+// the rows that name the item show the copy's value and verdict before the
+// editor loses the activation or stores anything else.
+TEST_F(Anzeigen, KopieUndLöschenSofortImProjekt) {
+    w.F.NachweisEBNachrechnen = [this] { E.Nachrechnen(); };
+    // The other project: a wall whose layers give its U, 1 / (0.13 + 0.14/0.035
+    // + 0.04) = 0.24, a window and a thermal bridge.
+    Projekt anderes;
+    anderes.ProjektNeu();
+    anderes.PSetStr("N-1", "Id");
+    anderes.PSetStr("Neubau", "Bez");
+    Bauteil{"Aussenwand neu", "", 0.24, 0, 0.13, 0.04, {{"Mineralwolle", 14, 30, 0.035, 0, ""}}, ""}.Speichern(anderes, 1);
+    Fenster{"Fenster neu", "", 1.10, 0, 0.55, 0.7, "", 0, "", 0, ""}.Speichern(anderes, 1);
+    Wärmebrücke{"Balkon neu", "", 0.35, "", ""}.Speichern(anderes, 1);
+    const std::string datei = ordner.Datei("Neubau.zirvo9");
+    ASSERT_EQ(anderes.ProjektSpeichern(datei), 0);
+
+    struct Fall {
+        const char* was;
+        int art;          // the editor's page; item 1 of its kind
+        bool löschen;     // else copied over
+        const char* code; // of the proof row naming item 1
+        int anforderung;  // 0 limit values, 1 target values
+        double vorher, nachher; // the item's value in the project
+        const char *erfülltVorher, *wertNachher, *erfülltNachher; // the proof row
+    };
+    const Fall fälle[] = {
+        // B2 limit 0.25: 0.32 "nein", 0.24 "ja".
+        {"component copied", 0, false, "B2", 0, 0.32, 0.24, "nein", "0.24", "ja"},
+        {"window copied", 1, false, "F1", 1, 0.80, 1.10, "ja", "1.10", "nein"},
+        {"thermal bridge copied", 2, false, "L1", 0, 0.10, 0.35, "ja", "0.35", "nein"},
+        {"component deleted", 0, true, "B2", 0, 0.32, 0, "nein", "", ""},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        e.Form_Unload();
+        w.z.FensterAnlegen(1, 0.80, 0.5, 0.7, "Fenster");
+        w.z.WärmebrückeAnlegen(1, 0.10, "Balkon");
+        WandAnlegen();
+        TabelleAMit();
+        w.Meldungen();
+        e.Form_Load();
+        e.Form_Activate();
+
+        const bool brücke = f.art == 2;
+        E.Einlesen();
+        E.optAnf[f.anforderung].setValue(true);
+        E.optAnf_Click(f.anforderung);
+        E.ZelleSetzen((brücke ? E.txtWbC : E.txtBtC)[0], f.code);
+        E.ZelleSetzen((brücke ? E.txtWbNr : E.txtBtNr)[0], 1.0);
+        if (!brücke) E.ZelleSetzen(E.txtBtTi[0], 20.0);
+        E.Form_Activate();
+        TextBox& wert = (brücke ? E.txtWbPsi : E.txtBtU)[0];
+        TextBox& erfüllt = (brücke ? E.txtWbErf : E.txtBtGrErf)[0];
+        ASSERT_EQ(erfüllt.Text(), f.erfülltVorher);
+
+        Seite(f.art);
+        const Elementart art = static_cast<Elementart>(f.art);
+        ASSERT_EQ(Elemente::Holen(w.P, art, 1)->Zahl(3), f.vorher);
+        if (f.löschen) {
+            w.M.Antworten = {Plattform::Antwort::Ja};
+            e.mnuBauteilLöschen_Click();
+        } else {
+            w.D.Antworten = {datei};
+            frmBauteilListe::Anzeigen = [](frmBauteilListe& c) {
+                c.optProjAktuell_Click(1);
+                c.cmdProjHinzufügen_Click();
+                c.lstProjekte.setListIndex(c.lstProjekte.ListCount() - 1);
+                c.lstProjekte_Click();
+                c.lstBauteile.setListIndex(0);
+                c.lstBauteile_Click();
+                c.cmdAuswahl_Click();
+            };
+            w.M.Antworten = {Plattform::Antwort::Ja};
+            e.mnuBauteilKopieren_Click();
+            frmBauteilListe::Anzeigen = nullptr;
+        }
+        // Nothing more happens in the editor: the project holds what it shows.
+        const KollektionZeiger jetzt = Elemente::Holen(w.P, art, 1);
+        if (f.löschen) {
+            EXPECT_FALSE(jetzt);
+        } else {
+            ASSERT_TRUE(jetzt);
+            EXPECT_EQ(jetzt->Zahl(3), f.nachher);
+        }
+        EXPECT_EQ(getrimmt(wert.Text()), f.wertNachher);
+        EXPECT_EQ(erfüllt.Text(), f.erfülltNachher);
+        if (f.art == 0 && !f.löschen) {
+            EXPECT_EQ(getrimmt(w.F.txtDaU[0].Text()), f.wertNachher) << "the wall's row on screen";
+        }
+        E.cmdSchliessen_Click();
+        w.Meldungen();
+    }
+}
+
+// A value no building has is refused where it is typed, naming the field,
+// the value and its range, and stays to be mended; while it stands the
+// component has no U, and the proof stops at it. So does a value a file
+// brings (a stored component, a material of the database) when it is used:
+// the editor's U computation gives none and says why, the proof stops at
+// the component, the wall's row has no U. The bounds themselves pass. A
+// text that is no number shows the number read from it at once, with a
+// word naming the field. The wall: Rsi 0.13, Rse 0.04, 10 cm of 0.034 W/mK,
+// U 0.32; the proof's row B2 names it.
+TEST_F(Anzeigen, UnmöglicheSchichtwerte) {
+    w.F.NachweisEBNachrechnen = [this] { E.Nachrechnen(); };
+    {
+        Baustoff db;
+        ASSERT_TRUE(db.DBOpen(ordner.Datei("Baustoff.dbk")));
+        db.NewRecord();
+        db.setBez("Dämmung falsch");
+        db.setKBez("DF");
+        db.setLambda(-0.04);
+        ASSERT_GT(db.Save(), 0);
+    }
+    const std::string rsi10 = "Der innere Wärmeübergangswiderstand Rsi (10 m²K/W) muss zwischen 0 und 1 m²K/W sein.";
+    const std::string dicke = "Schicht 2: Die Schichtdicke (-5 cm) darf nicht negativ sein.";
+    const std::string lambda = "Schicht 1: Die Wärmeleitfähigkeit Lambda (1000000 W/mK) muss zwischen 0.001 und 500 W/mK sein.";
+    const std::string datenbank = "Schicht 1: Die Wärmeleitfähigkeit Lambda (-0.04 W/mK) muss zwischen 0.001 und 500 W/mK sein.";
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+        std::vector<std::string> meldungen; // the editor's
+        const char* u;                      // shown afterwards
+        std::string nachweis;               // where the proof stops, "" for a verdict
+    };
+    const Fall fälle[] = {
+        {"Rsi 10", [&] { Tippen(e, e.txtBAi, "10"); }, {rsi10}, "", "Bauteil Nr. 1: " + rsi10},
+        {"Rsi negativ", [&] { Tippen(e, e.txtBAi, "-0.13"); },
+         {"Der innere Wärmeübergangswiderstand Rsi (-0.13 m²K/W) darf nicht negativ sein."}, "",
+         "Bauteil Nr. 1: Der innere Wärmeübergangswiderstand Rsi (-0.13 m²K/W) darf nicht negativ sein."},
+        {"Rse negativ", [&] { Tippen(e, e.txtBAa, "-0.04"); },
+         {"Der äussere Wärmeübergangswiderstand Rse (-0.04 m²K/W) darf nicht negativ sein."}, "",
+         "Bauteil Nr. 1: Der äussere Wärmeübergangswiderstand Rse (-0.04 m²K/W) darf nicht negativ sein."},
+        {"Schicht -5 cm", [&] {
+             Tippen(e, e.txtBtLa[1], "0.04");
+             Tippen(e, e.txtBtDi[1], "-5");
+         },
+         {dicke}, "", "Bauteil Nr. 1: " + dicke},
+        {"R -1", [&] { Tippen(e, e.txtBtR[1], "-1"); },
+         {"Schicht 2: Der Wärmedurchlasswiderstand R (-1 m²K/W) darf nicht negativ sein."}, "",
+         "Bauteil Nr. 1: Schicht 2: Der Wärmedurchlasswiderstand R (-1 m²K/W) darf nicht negativ sein."},
+        {"Lambda 1e6", [&] { Tippen(e, e.txtBtLa[0], "1e6"); }, {lambda}, "", "Bauteil Nr. 1: " + lambda},
+        {"U 50 getippt", [&] { Tippen(e, e.txtBU, "50"); },
+         {"U: Der U-Wert (50 W/m²K) muss zwischen 0 und 10 W/m²K sein."}, "  50.00",
+         "Bauteil Nr. 1: Der U-Wert (50 W/m²K) muss zwischen 0 und 10 W/m²K sein."},
+        // Mended: the U is back. 1 / (0.13 + 0.10/0.034 + 0.04) = 0.32
+        {"Rsi 10, dann 0.13", [&] {
+             Tippen(e, e.txtBAi, "10");
+             Tippen(e, e.txtBAi, "0.13");
+         },
+         {rsi10}, "    0.32", ""},
+        // The bounds pass: 1 / (1 + 2.94 + 1) = 0.20; 1 / (0.17 + 10/500) = 5.26, to one decimal.
+        {"Rsi und Rse 1", [&] {
+             Tippen(e, e.txtBAi, "1");
+             Tippen(e, e.txtBAa, "1");
+         },
+         {}, "    0.20", ""},
+        {"Lambda 500, Dicke 1000", [&] {
+             Tippen(e, e.txtBtLa[0], "500");
+             Tippen(e, e.txtBtDi[0], "1000");
+         },
+         {}, "    5.30", ""},
+        {"Rsi 1.01", [&] { Tippen(e, e.txtBAi, "1.01"); },
+         {"Der innere Wärmeübergangswiderstand Rsi (1.01 m²K/W) muss zwischen 0 und 1 m²K/W sein."}, "",
+         "Bauteil Nr. 1: Der innere Wärmeübergangswiderstand Rsi (1.01 m²K/W) muss zwischen 0 und 1 m²K/W sein."},
+        // Garbled: the number read is shown at once. 1 / (0.13 + 0.12/0.034 + 0.04) = 0.27
+        {"Dicke 1.2.5", [&] {
+             Tippen(e, e.txtBtDi[0], "12.0.5");
+             EXPECT_EQ(e.txtBtDi[0].Text(), "  12.00");
+         },
+         {"Schicht 1, Dicke: Keine Zahl: 12.0.5 – gelesen als 12.00"}, "    0.27", ""},
+        {"Lambda 0.0.4", [&] {
+             Tippen(e, e.txtBtLa[0], "0.0.4");
+             EXPECT_EQ(e.txtBtLa[0].Text(), "");
+         },
+         {"Schicht 1, Lambda: Keine Zahl: 0.0.4 – Eingabe verworfen"}, "", "Das Bauteil Nr. 1 hat keinen U-Wert."},
+        {"Rse 0.0.4", [&] { Tippen(e, e.txtBAa, "0.0.4"); }, {"Rse: Keine Zahl: 0.0.4 – Eingabe verworfen"},
+         "    0.33", ""},
+        {"U 0.1.5", [&] { Tippen(e, e.txtBU, "0.1.5"); }, {"U: Keine Zahl: 0.1.5 – gelesen als 0.10"}, "    0.10", ""},
+        // From the database: a material with Lambda -0.04 picked by its short designation.
+        {"Baustoff mit Lambda -0.04", [&] { Tippen(e, e.txtBtBez[0], "df"); }, {datenbank}, "",
+         "Bauteil Nr. 1: " + datenbank},
+        // From a file: the wall stored with Rsi 10 and the U it gave, 1 / (10 + 2.94 + 0.04) = 0.08.
+        {"Bauteil aus einer Datei",
+         [&] {
+             e.Form_Unload();
+             Bauteil wand = *Bauteil::Lesen(w.P, 1);
+             wand.Rsi = 10;
+             wand.U = 0.08;
+             wand.Speichern(w.P, 1);
+             w.F.ElementGeändert();
+             EXPECT_EQ(getrimmt(w.F.txtDaU[0].Text()), "") << "the wall's row has no U";
+             EXPECT_EQ(E.txtBtNr[0].ToolTipText(), "Bauteil Nr. 1: " + rsi10);
+             e.Form_Load();
+             e.Form_Activate();
+             Tippen(e, e.txtBAa, "0.04");
+         },
+         {rsi10}, "", "Bauteil Nr. 1: " + rsi10},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        e.Form_Unload();
+        WandAnlegen();
+        TabelleAMit();
+        E.Einlesen();
+        E.ZelleSetzen(E.txtBtC[0], "B2");
+        E.ZelleSetzen(E.txtBtNr[0], 1.0);
+        E.ZelleSetzen(E.txtBtTi[0], 20.0);
+        E.Form_Activate();
+        e.Form_Load();
+        e.Form_Activate();
+        w.Meldungen();
+
+        f.tun();
+        EXPECT_EQ(w.Meldungen(), f.meldungen);
+        EXPECT_EQ(e.txtBU.Text(), f.u);
+        e.Form_Deactivate();
+        EXPECT_EQ(Bauteil::Lesen(w.P, 1)->U, ZahlLesen(f.u));
+        EXPECT_EQ(E.txtBtNr[0].ToolTipText(), f.nachweis);
+        EXPECT_EQ(E.txtBtGrErf[0].Text().empty(), !f.nachweis.empty());
+        E.cmdSchliessen_Click();
+        w.Meldungen();
+    }
+}
+
 // The pick list of an envelope table, left open while the editor renames
 // or deletes a component, shows the components as they are; a component
 // removed without the list learning of it is named when it is picked, and
@@ -381,13 +622,7 @@ TEST_F(Anzeigen, AuswahllisteFolgtDemEditor) {
         e.Form_Load();
         e.Form_Activate();
         Seite(0);
-        w.z.TabellenLeeren();
-        w.z.EBFSetzen(100);
-        w.z.Zeile(TabelleA, 0, {"W", "", "530", "", "", "", "S"});
-        w.F.ProjektZoneSpeichern();
-        w.F.ProjektZoneEinlesen();
-        w.F.MenüsAktivieren();
-        w.F.mnuZoneA_Click();
+        TabelleAMit({"W", "", "530", "", "", "", "S"});
         w.Meldungen();
 
         w.F.Zelle_GotFocus(w.F.txtDaBt[0]);

@@ -6,6 +6,7 @@
 #include "components/frmBauteil.h"
 #include "components/frmBauteilListe.h"
 #include "frame/Initialisierung.h"
+#include "frame/basZIRVO_Format.h"
 #include "tests/components/Komponentenhilfe.h"
 #include "tests/support/Zonenprojekt.h"
 
@@ -88,7 +89,8 @@ TEST_F(Editor, UWertAusDenSchichten) {
         {"nur R", "0.13", "0.04", {{"x", "", "", "", "0.5"}}, "", "    1.50", "0.5"},
         {"leer: U bleibt", "", "", {{"x", "12", "", "", ""}}, "3.33", "3.33", ""},
         {"nur Rse: U bleibt", "", "0.04", {}, "0.30", "0.30", ""},
-        {"Lambda ohne Dicke", "0.13", "0.04", {{"x", "", "", "0.8", "2"}}, "", "    5.90", ""},
+        // A Lambda without a thickness gives no resistance: no U (1 / (Rsi + Rse) is none).
+        {"Lambda ohne Dicke", "0.13", "0.04", {{"x", "", "", "0.8", "2"}}, "", "", ""},
         {"U unter 1 ungerundet", "0.1", "0.1", {{"", "100", "", "0.2", ""}}, "", "    0.19", ""},
     };
     for (const Fall& f : fälle) {
@@ -124,6 +126,38 @@ TEST_F(Editor, UWertAusDenSchichten) {
     Tippen(e, e.txtBtDi[0], "12");
     EXPECT_EQ(e.txtBtDi[0].Text(), "  12.00");
     EXPECT_EQ(e.txtBU.Text(), "    2.70");
+}
+
+// Rsi and Rse show a 0 that enters the U of the layers as 0.00, so that it
+// is not taken for one forgotten; where the layers give no U, 0 is an
+// empty field as every other.
+TEST_F(Editor, NullWiderständeSichtbar) {
+    const std::vector<Schicht> beton = {{"Beton", 25, 2400, 2.3, 0, ""}};
+    struct Fall {
+        const char* was;
+        Bauteil b;
+        std::function<void()> tun;
+        const char *rsi, *rse;
+    };
+    const Fall fälle[] = {
+        {"geladen, Rse 0", {"Wand gegen Erdreich", "", 4.3, 0, 0.13, 0, beton, ""}, [] {}, "0.13", "0.00"},
+        {"geladen, ohne Schichten", {"Dach", "", 0.2, 0, 0.13, 0, {}, ""}, [] {}, "0.13", ""},
+        {"Rse geleert", {"Wand", "", 2.9, 0, 0.13, 0.04, beton, ""}, [this] { Tippen(e, e.txtBAa, ""); }, "0.13",
+         "0.00"},
+        {"Lambda geleert", {"Wand", "", 4.3, 0, 0.13, 0, beton, ""}, [this] { Tippen(e, e.txtBtLa[0], ""); }, "0.13",
+         ""},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        f.b.Speichern(z.P, 3);
+        e.cboBauteilListe.setListIndex(2);
+        e.cboBauteilListe_Click();
+        f.tun();
+        EXPECT_EQ(basZIRVO_Format::TextTrimmen(e.txtBAi.Text()), f.rsi);
+        EXPECT_EQ(basZIRVO_Format::TextTrimmen(e.txtBAa.Text()), f.rse);
+        e.cboBauteilListe.setListIndex(0);
+        e.cboBauteilListe_Click();
+    }
 }
 
 // Insert and delete of layer rows, the grid keys, and the material pick.
@@ -248,7 +282,7 @@ TEST_F(Editor, KopierenLöschenUndWechsel) {
     EXPECT_NE(details.find("Putz\t    2.00\t\t  0.700\t\t  \r\n"), std::string::npos) << details;
     EXPECT_EQ(e.txtBBez.Text(), "Wand 3");
     EXPECT_EQ(e.cboBauteilListe.ListEntry(4), "5 - Wand 3");
-    EXPECT_FALSE(Bauteil::Lesen(z.P, 5)); // reaches the project at the next store
+    ASSERT_TRUE(Bauteil::Lesen(z.P, 5)); // in the project at once
 
     // Switching to 12 stores 5 first; 12 is empty and takes the focus.
     fokus.clear();

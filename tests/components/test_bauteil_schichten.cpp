@@ -222,7 +222,7 @@ TEST_F(Schichten, UFolgtJederÄnderungDerSchichten) {
         {"U von Hand, dann Zeile einfügen",
          [&] {
              Tippen(e, e.txtBU, "0.30");
-             EXPECT_EQ(e.txtBU.Text(), "0.30");
+             EXPECT_EQ(e.txtBU.Text(), "    0.30");
              e.Feld_GotFocus(e.txtBtDi[0]);
              e.mnuBearbZeileEinfügen_Click();
          },
@@ -321,6 +321,65 @@ TEST_F(Schichten, UNurAusSchichtenMitLambdaOderR) {
     }
 }
 
+// "Dach Holz", U 0.15 typed, no layer values: where a layer value gives a
+// U and is then gone again (emptied, its row deleted), the typed U comes
+// back, is stored and agrees with the notice on opening; where none was
+// typed, the U is empty. A layer gives a resistance only with a thickness
+// and its Lambda, or with an R: a Lambda noted without a thickness gives no
+// U (not 1 / (Rsi + Rse) = 5.90).
+TEST_F(Schichten, UDerSchichtenGehtMitIhremWert) {
+    const Bauteil dachHolz{"Dach Holz", "", 0.15, 0, 0.13, 0.04, {{"Holz", 20, 0, 0, 0, ""}}, ""};
+    Bauteil ohneU = dachHolz;
+    ohneU.U = 0;
+    struct Fall {
+        const char* name;
+        const Bauteil* bauteil;
+        std::function<void()> geben, nehmen; // a layer value that gives a U; it gone again
+        const char* mit;                     // the U shown between
+        const char* ohne;                    // and after
+    };
+    const Fall fälle[] = {
+        // 1 / (0.13 + 0.20/0.04 + 0.04) = 0.19
+        {"Lambda", &dachHolz, [&] { Tippen(e, e.txtBtLa[0], "0.04"); }, [&] { Tippen(e, e.txtBtLa[0], ""); },
+         "    0.19", "    0.15"},
+        // 1 / (0.17 + 0.5) = 1.49, to one decimal
+        {"R", &dachHolz, [&] { Tippen(e, e.txtBtR[1], "0.5"); }, [&] { Tippen(e, e.txtBtR[1], ""); }, "    1.50",
+         "    0.15"},
+        // "LUFT", R 0.17: 1 / (0.17 + 0.17) = 2.94, to one decimal
+        {"Kurzbezeichnung, Zeile gelöscht", &dachHolz, [&] { Tippen(e, e.txtBtBez[1], "luft"); },
+         [&] {
+             e.Feld_GotFocus(e.txtBtDi[1]);
+             e.mnuBearbZeileLöschen_Click();
+         },
+         "    2.90", "    0.15"},
+        // Porenbeton 400 (Lambda 0.13) over the wood of 20 cm: 1 / (0.17 + 0.20/0.13) = 0.59
+        {"Baustoff über einer Schicht ohne Lambda, Zeile gelöscht", &dachHolz,
+         [&] { Tippen(e, e.txtBtBez[0], "pb4"); },
+         [&] {
+             e.Feld_GotFocus(e.txtBtDi[0]);
+             e.mnuBearbZeileLöschen_Click();
+         },
+         "    0.59", "    0.15"},
+        {"Lambda ohne Dicke", &dachHolz, [&] { Tippen(e, e.txtBtLa[1], "0.04"); }, [&] { Tippen(e, e.txtBAi, "0.13"); },
+         "    0.15", "    0.15"},
+        {"kein U getippt", &ohneU, [&] { Tippen(e, e.txtBtLa[0], "0.04"); }, [&] { Tippen(e, e.txtBtLa[0], ""); },
+         "    0.19", ""},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Öffnen(*f.bauteil, 0, nullptr);
+        f.geben();
+        EXPECT_EQ(e.txtBU.Text(), f.mit);
+        f.nehmen();
+        EXPECT_EQ(e.txtBU.Text(), f.ohne);
+        e.Form_Deactivate();
+        const std::optional<Bauteil> b = Bauteil::Lesen(z.P, 2);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->U, ZahlLesen(f.ohne));
+        EXPECT_FALSE(b->UWeichtAb()) << "the notice on opening finds nothing to name";
+    }
+}
+
 // A project whose components' U the layers do not give (saved by an older
 // version or another program, or typed on purpose) is opened as it is, and
 // the engineer is told which components differ, every one of them, each
@@ -380,33 +439,45 @@ TEST_F(Schichten, AbweichendeUWerteBeimÖffnenGenannt) {
 
 // A component copied in through Bauteil > Kopieren (or "...") from a file
 // of an earlier version is checked as an opened project's are, and the
-// engineer is told at once, in the words of the notice on opening; nothing
-// is said for a component that agrees, or when the copy is called off.
+// engineer is told at once, in the words of the notice on opening, with the
+// number it has here and the one it had there; nothing is said for a
+// component that agrees, or when the copy is called off.
 TEST_F(Schichten, KopiertesBauteilGeprüft) {
     Projekt alt;
     alt.ProjektNeu();
     alt.PSetStr("A-1", "Id");
     alt.PSetStr("Altbau", "Bez");
     // 1 / (0.13 + 0.06/0.035 + 0.04) = 0.53
-    Bauteil{"Wand 2", "", 0.50, 0, 0.13, 0.04, {{"Mineralwolle 035", 6, 0, 0.035, 0, ""}}, ""}.Speichern(alt, 2);
+    const Bauteil wand2{"Wand 2", "", 0.50, 0, 0.13, 0.04, {{"Mineralwolle 035", 6, 0, 0.035, 0, ""}}, ""};
+    wand2.Speichern(alt, 2);
     Kellerwand.Speichern(alt, 3);
+    Bauteil wand2alt = wand2;
+    wand2alt.Bez = "Wand 2 alt";
+    wand2alt.Speichern(alt, 4);
     const std::string datei = ordner.Datei("Altbau.zirvo9");
     ASSERT_EQ(alt.ProjektSpeichern(datei), 0);
 
     const std::string frage = "Soll das angezeigte Bauteil wirklich überschrieben werden?";
+    const std::string hier2 = "    2 - Wand 2 (kopiert aus Nr. 2 dieser Datei):  U 0.50, aus den Schichten 0.53\r\n";
     struct Fall {
         const char* name;
-        int nummer;
+        int nummer; // there; here it is 2
         Bauteil angezeigt;
         std::vector<Plattform::Antwort> antworten; // to the overwrite question
-        std::vector<std::string> texte;            // the boxes shown; "*" the notice on opening
-        const char* u;                             // shown after the copy
+        std::vector<std::string> texte; // the boxes shown; a line ending in CR LF: the notice with it alone
+        const char* u;                  // shown after the copy
     };
     const Fall fälle[] = {
-        {"Wand 2", 2, Bauteil{}, {}, {"*"}, "    0.50"},
-        {"Wand 2 über ein Bauteil", 2, Kellerwand, {Plattform::Antwort::Ja}, {frage, "*"}, "    0.50"},
+        {"Wand 2", 2, Bauteil{}, {}, {hier2}, "    0.50"},
+        {"Wand 2 über ein Bauteil", 2, Kellerwand, {Plattform::Antwort::Ja}, {frage, hier2}, "    0.50"},
         {"abgebrochen", 2, Kellerwand, {Plattform::Antwort::Nein}, {frage}, "    0.25"},
         {"stimmt", 3, Bauteil{}, {}, {}, "    0.25"},
+        {"andere Nummer dort",
+         4,
+         Bauteil{},
+         {},
+         {"    2 - Wand 2 alt (kopiert aus Nr. 4 dieser Datei):  U 0.50, aus den Schichten 0.53\r\n"},
+         "    0.50"},
     };
     std::vector<std::vector<std::string>> gezeigt;
     for (const Fall& f : fälle) {
@@ -439,11 +510,14 @@ TEST_F(Schichten, KopiertesBauteilGeprüft) {
     z.F.ProjektÖffnenDatei(datei);
     ASSERT_EQ(z.umgebung.meldungen.Gezeigt.size(), 1u);
     const std::string beimÖffnen = z.umgebung.meldungen.Nr(0).Text;
-    EXPECT_NE(beimÖffnen.find("    2 - Wand 2:  U 0.50, aus den Schichten 0.53\r\n"), std::string::npos);
+    const std::string liste = "    2 - Wand 2:  U 0.50, aus den Schichten 0.53\r\n"
+                              "    4 - Wand 2 alt:  U 0.50, aus den Schichten 0.53\r\n";
+    const std::size_t p = beimÖffnen.find(liste);
+    ASSERT_NE(p, std::string::npos);
     for (std::size_t i = 0; i < std::size(fälle); ++i) {
         std::vector<std::string> erwartet = fälle[i].texte;
         for (std::string& t : erwartet)
-            if (t == "*") t = beimÖffnen;
+            if (t.ends_with("\r\n")) t = std::string(beimÖffnen).replace(p, liste.size(), t);
         EXPECT_EQ(gezeigt[i], erwartet) << fälle[i].name;
     }
 }

@@ -419,6 +419,34 @@ TEST(Bericht, Bauteilblaetter) {
     basZIRVO3801::BauteiltypTabelleWert(0, "", 0);
 }
 
+// A surface resistance of 0 enters the U of the layers as much as any
+// other: the sheet prints it as 0.00, never as an empty cell a reader would
+// take for one forgotten.
+TEST(Bericht, WärmeübergangswiderstandNullGedruckt) {
+    struct Fall {
+        double Rsi, Rse;
+        const char* zeile;
+    };
+    const Fall fälle[] = {
+        {0.13, 0, "Wärmeübergangswiderstände innen und aussen|R|si|0.13|[m²K/W]|R|se|0.00|[m²K/W]"},
+        {0, 0.04, "Wärmeübergangswiderstände innen und aussen|R|si|0.00|[m²K/W]|R|se|0.04|[m²K/W]"},
+        {0.13, 0.04, "Wärmeübergangswiderstände innen und aussen|R|si|0.13|[m²K/W]|R|se|0.04|[m²K/W]"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.zeile);
+        Bericht b;
+        ::Bauteil{"Wand gegen Erdreich", "", 0.25, 0, f.Rsi, f.Rse, {{"Beton", 25, 2400, 2.3, 0, ""}}, ""}.Speichern(
+            b.projekt.P, 1);
+        ASSERT_TRUE(b.r.Initialisieren(false, false));
+        bool failed = true;
+        b.r.Bauteil(1, failed);
+        const auto r = b.Raster();
+        const auto* kopf = r.Genau("Bauteil  1");
+        ASSERT_NE(kopf, nullptr);
+        EXPECT_EQ(r.Zeilentext(1, r.Zeile(kopf->y1) - 1 + 6), f.zeile);
+    }
+}
+
 TEST(Bericht, Testseite) {
     Bericht b;
     ASSERT_TRUE(b.r.Initialisieren(false, false));

@@ -353,7 +353,7 @@ TEST_F(Hilfe, JedesFensterSeinerSeite) {
          "Bauteile: Dach, Wand, Boden"},
         {"frmBauteilListe", [&] { return std::make_unique<frmBauteilListeAnsicht>(Global::frmBauteilListe, editor.get()); },
          "Bauteile: Dach, Wand, Boden"},
-        {"frmBaustoff", [&] { return std::make_unique<frmBaustoffAnsicht>(baustoff, haupt); }, start},
+        {"frmBaustoff", [&] { return std::make_unique<frmBaustoffAnsicht>(baustoff, haupt); }, "Baustoffe"},
         {"frmLüftung", [&] { return std::make_unique<frmLüftungAnsicht>(Global::frmLüftung, haupt); }, lüftung},
         {"frmGewinn", [&] { return std::make_unique<frmGewinnAnsicht>(Global::frmGewinn, haupt); }, lüftung},
         {"frmQh", [&] { return std::make_unique<frmQhAnsicht>(Global::frmQh, haupt); }, lüftung},
