@@ -249,7 +249,7 @@ TEST_F(NachweisEB, UnmoeglicheWerte) {
         {"10.01", &E.txtBtU[0], &dach, "Ungültiger U-Wert: Der U-Wert (10.01 W/m²K) muss zwischen 0 und 10 W/m²K sein.",
          false},
         {"4", &E.txtBtNr[0], &dach,
-         "Bauteil Nr. 4: Ungültiger U-Wert: Der U-Wert (-0.2 W/m²K) darf nicht negativ sein.", false},
+         "Bauteil Nr. 4: Der U-Wert (-0.2 W/m²K) darf nicht negativ sein.", false},
         {"1.5", &E.txtBtG[0], &fenster, "Der Gesamtenergiedurchlassgrad g (1.5) muss zwischen 0 und 1 sein.", false},
         {"1", &E.txtBtG[0], &fenster, "", true},
         {"6", &E.txtBtNr[0], &fenster,
