@@ -181,9 +181,11 @@ TEST(Gewinn, PersonenflaecheNullGibtKeinePersonengewinne) {
     // Electricity is still there.
     EXPECT_NEAR(Gespeichert("QgE")[12], 56, 1e-12);
 
-    // A vanishing floor area per person overflows: no value becomes infinite.
-    p.ZSetNum(1e-320, "PFl");
-    p.ZSetNum(1e308, "El");
+    // A vanishing energy reference area (none a table gives) overflows: no
+    // value becomes infinite.
+    p.ZSetNum(1, "PFl");
+    p.ZSetNum(8760, "El");
+    p.ZSetNum(1e-320, "EBF");
     ASSERT_FALSE(f.Einlesen());
     for (const char* schlüssel : {"QgP", "QgE", "Qug"}) {
         const std::string text = p.ZGetStr(schlüssel);

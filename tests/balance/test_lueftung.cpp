@@ -430,9 +430,9 @@ TEST(Lueftung, NurEndlicheWerteWerdenGespeichertUndGezeigt) {
     Projekt& p = Global::Projekt;
     // A vanishing EBF divides into overflow.
     p.ZSetNum(1e-300, "EBF");
-    p.ZSetNum(1e10, "AVE");
+    p.ZSetNum(20, "AVE");
     p.ZSetNum(1, "ML");
-    p.ZSetNum(1e300, "LmAVa");
+    p.ZSetNum(20, "LmAVa");
     frmLüftung f;
     ASSERT_FALSE(f.Einlesen());
     f.optML[1].setValue(false);

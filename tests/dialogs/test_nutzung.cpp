@@ -92,8 +92,8 @@ TEST_F(Nutzung, OkSpeichertDieZone) {
     f.txtPWP.setText("80");
     f.txtPWPBem.setText("Sport  ");
     f.txtfe.setText("0,5");       // decimal comma
-    f.txtAVE.setText("1'000.5");  // thousands apostrophe
-    f.txtWW.setText("-3");        // negative numbers are kept
+    f.txtAVE.setText("2.5");
+    f.txtWW.setText("1'000");     // thousands apostrophe
     f.txtC.setText("0,12");
     f.txtRR.setText("  2 ");
     f.txtVTHB.setText("35");
@@ -114,8 +114,8 @@ TEST_F(Nutzung, OkSpeichertDieZone) {
     EXPECT_EQ(p.ZGetNum("PPr"), 12);
     EXPECT_EQ(p.ZGetNum("El"), 28);
     EXPECT_EQ(p.ZGetNum("fe"), 0.5);
-    EXPECT_EQ(p.ZGetNum("AVE"), 1000.5);
-    EXPECT_EQ(p.ZGetNum("WW"), -3);
+    EXPECT_EQ(p.ZGetNum("AVE"), 2.5);
+    EXPECT_EQ(p.ZGetNum("WW"), 1000);
     EXPECT_EQ(p.ZGetNum("C"), 0.12);
     EXPECT_EQ(p.ZGetStr("C_B"), "schwer");
     EXPECT_EQ(p.ZGetNum("RZ"), 2);
@@ -191,11 +191,15 @@ TEST_F(Nutzung, PruefungenInDerReihenfolge) {
     EXPECT_EQ(p.ZGetNum("RZ"), 3);
     EXPECT_EQ(p.ZGetNum("Ti"), 25);
 
-    // A negative capacity passes.
+    // A capacity below 0 or beyond any building's is refused at its box.
     f.txtC.setText("-0.1");
+    okVersuchen("Die Wärmespeicherfähigkeit (-0.1 kWh/m²K) darf nicht negativ sein.", &f.txtC);
+    f.txtC.setText("2.01");
+    okVersuchen("Die Wärmespeicherfähigkeit (2.01 kWh/m²K) muss zwischen 0 und 2 kWh/m²K sein.", &f.txtC);
+    f.txtC.setText("2");
     f.cmdOK_Click();
     EXPECT_FALSE(f.Geladen());
-    EXPECT_EQ(p.ZGetNum("C"), -0.1);
+    EXPECT_EQ(p.ZGetNum("C"), 2);
     EXPECT_EQ(p.ZGetNum("RZ"), 1);
     EXPECT_EQ(p.ZGetInt("Gk"), 1);
     EXPECT_EQ(p.ZGetNum("Ti"), 25);

@@ -37,33 +37,33 @@ TEST(Prüfzyklus, UndGWerteAusserhalbDesMöglichen) {
         Zellen zelle;
     };
     auto negativ = [](const std::string& wert) {
-        return "Zeile 3: Der U-Wert (" + wert + ") darf nicht negativ sein.";
+        return "Zeile 3: Der U-Wert (" + wert + " W/m²K) darf nicht negativ sein.";
     };
     const Fall fälle[] = {
         {TabelleA, {"W", "Wand", "20", "", "-5", "", "S"}, negativ("-5"), &frmZIRVO3801::txtDaU},
         {TabelleA, {"D", "Dach", "20", "", "-0.17"}, negativ("-0.17"), &frmZIRVO3801::txtDaU},
         {TabelleA, {"W", "", "20", "2", "", "", "S"},
-         "Zeile 3: Der U-Wert (-0.17) von Bauteil 2 darf nicht negativ sein.", &frmZIRVO3801::txtDaBt},
+         "Zeile 3: Der U-Wert von Bauteil 2 (-0.17 W/m²K) darf nicht negativ sein.", &frmZIRVO3801::txtDaBt},
         {TabelleA, {"W", "Abzug Tür", "-2", "", "0.25", "", "S"}, "", nullptr},
         {TabelleA, {"l", "Aussenecke", "10", "", "-0.05"}, "", nullptr},
         {TabelleA, {"p", "Stütze", "2", "", "-0.1"}, "", nullptr},
         {TabelleA, {"l", "", "10", "7"}, "", nullptr},
         {TabelleU, {"B", "Boden", "50", "", "-0.3", "", "", "", "0.5"}, negativ("-0.3"), &frmZIRVO3801::txtDuU},
         {TabelleU, {"B", "", "50", "2", "", "", "", "", "0.5"},
-         "Zeile 3: Der U-Wert (-0.17) von Bauteil 2 darf nicht negativ sein.", &frmZIRVO3801::txtDuBt},
+         "Zeile 3: Der U-Wert von Bauteil 2 (-0.17 W/m²K) darf nicht negativ sein.", &frmZIRVO3801::txtDuBt},
         {TabelleU, {"W", "gegen Keller", "12", "", "0.4", "", "N", "", "", "-5"}, "", nullptr},
         {TabelleU, {"l", "Sockel", "10", "", "-0.1", "", "", "", "0.5"}, "", nullptr},
         {TabelleF, {"F", "", "2", "", "-1.1", "", "S", "", "0.5", "0.7", "-", "-"}, negativ("-1.1"),
          &frmZIRVO3801::txtFU},
         {TabelleF, {"F", "", "2", "4", "", "", "S", "", "", "", "-", "-"},
-         "Zeile 3: Der U-Wert (-1.1) von Fenster 4 darf nicht negativ sein.", &frmZIRVO3801::txtFBt},
+         "Zeile 3: Der U-Wert von Fenster 4 (-1.1 W/m²K) darf nicht negativ sein.", &frmZIRVO3801::txtFBt},
         {TabelleF, {"F", "", "2", "5", "", "", "S", "", "0.5", "", "-", "-"},
-         "Zeile 3: Der g-Wert von Fenster 5 muss zwischen 0 und 1 sein.", &frmZIRVO3801::txtFBt},
+         "Zeile 3: Der Gesamtenergiedurchlassgrad g von Fenster 5 (1.3) muss zwischen 0 und 1 sein.", &frmZIRVO3801::txtFBt},
         {TabelleF, {"T", "", "2", "6", "", "", "S", "", "", "0.7", "-", "-"},
-         "Zeile 3: Der Abminderungsfaktor für Fensterrahmen von Fenster 6 muss zwischen 0 und 1 sein.",
+         "Zeile 3: Der Abminderungsfaktor für Fensterrahmen F'F von Fenster 6 (1.5) muss zwischen 0 und 1 sein.",
          &frmZIRVO3801::txtFBt},
         {TabelleF, {"F", "", "2", "", "1.0", "", "S", "", "1.5", "0.7", "-", "-"},
-         "Zeile 3: Der g-Wert (1.5) muss zwischen 0 und 1 sein.", &frmZIRVO3801::txtFg},
+         "Zeile 3: Der Gesamtenergiedurchlassgrad g (1.5) muss zwischen 0 und 1 sein.", &frmZIRVO3801::txtFg},
         {TabelleF, {"F", "", "2", "", "1.0", "", "S", "", "1", "1", "-", "-"}, "", nullptr},
         {TabelleF, {"T", "", "2", "3", "", "", "S", "", "", "", "-", "-"}, "", nullptr},
         {TabelleF, {"l", "Leibung", "5", "", "-0.02"}, "", nullptr},
@@ -143,17 +143,20 @@ TEST(Prüfzyklus, UnmöglicheEingabenSindEingabefehler) {
         "Lüftung: Die Betriebszeit des Lüftungsgeräts fehlt: ohne Betriebszeit zählt sein Luftstrom (500 m³/h) nicht.";
     auto etaV = [](const char* w) {
         return std::string("Lüftung: Der Anlagennutzungsgrad der Wärmerückgewinnung (") + w +
-               ") muss mindestens 0 und kleiner als 1 sein.";
+               ") muss zwischen 0 und 0.99 sein.";
     };
     auto bu = [](const char* b, const char* w) {
         return std::string("Zeile 3: Der b-Faktor ") + b + " (" + w + ") muss zwischen 0 und 1 sein.";
+    };
+    auto negativ = [](const char* name, const char* w) {
+        return std::string("Zeile 3: ") + name + " (" + w + ") darf nicht negativ sein.";
     };
     const Fall fälle[] = {
         // The five measured cases.
         {TabelleU, {"B", "Boden", "100", "", "", "", "", "", "0.5"}, nullptr, fehlt, &f.txtDuU[2]},
         {TabelleF, {"F", "", "30", "", "", "", "S", "", "0.5", "0.75", "-", "-"}, nullptr, fehlt, &f.txtFU[2]},
-        {TabelleU, {"B", "Boden", "100", "", "0.3", "", "", "", "-0.5"}, nullptr, bu("bG", "-0.5"), &f.txtDuBG[2]},
-        {TabelleU, {"B", "Boden", "100", "", "0.3", "", "", "-1"}, nullptr, bu("bu", "-1"), &f.txtDuBu[2]},
+        {TabelleU, {"B", "Boden", "100", "", "0.3", "", "", "", "-0.5"}, nullptr, negativ("Der b-Faktor bG", "-0.5"), &f.txtDuBG[2]},
+        {TabelleU, {"B", "Boden", "100", "", "0.3", "", "", "-1"}, nullptr, negativ("Der b-Faktor bu", "-1"), &f.txtDuBu[2]},
         {TabelleU, {"B", "Boden", "100", "", "0.3", "", "", "3"}, nullptr, bu("bu", "3"), &f.txtDuBu[2]},
         // U of 0: typed, or the item's; a deduction needs its U too.
         {TabelleA, {"D", "Dach", "20", "", "0"}, nullptr, fehlt, &f.txtDaU[2]},
@@ -176,9 +179,9 @@ TEST(Prüfzyklus, UnmöglicheEingabenSindEingabefehler) {
         {TabelleU, {"B", "Boden", "100", "", "0.3", "", "", "1"}, nullptr, "", nullptr},
         {TabelleU, {"B", "Boden", "100", "", "0.3", "", "", "", "1"}, nullptr, "", nullptr},
         {TabelleU, {"B", "Boden", "100", "", "0.3", "", "", "", "1.01"}, nullptr, bu("bG", "1.01"), &f.txtDuBG[2]},
-        {TabelleU, {"l", "Sockel", "10", "", "0.1", "", "", "-0.1"}, nullptr, bu("bu", "-0.1"), &f.txtDuBu[2]},
+        {TabelleU, {"l", "Sockel", "10", "", "0.1", "", "", "-0.1"}, nullptr, negativ("Der b-Faktor bu", "-0.1"), &f.txtDuBu[2]},
         // The area as a whole.
-        {TabelleEBF, {"Abzug", "-250"}, nullptr, "Die Energiebezugsfläche (-50.0 m²) darf nicht negativ sein.",
+        {TabelleEBF, {"Abzug", "-250"}, nullptr, "Die Energiebezugsfläche (-50 m²) darf nicht negativ sein.",
          &f.txtEBFFl[2]},
         {TabelleEBF, {"Abzug", "-150"}, nullptr, "", nullptr},
         // Ventilation: the unit and the envelope's air count only with a
@@ -211,13 +214,13 @@ TEST(Prüfzyklus, UnmöglicheEingabenSindEingabefehler) {
              p.ZSetNum(50, "MLAnteil");
          }, ohneZeit, &L.txtha[0]},
         {TabelleLüftung, {}, [](Projekt& p) { Gerät(p, 500, 8761, 80); },
-         "Lüftung: Die Betriebszeit des Lüftungsgeräts (8761 h/a) muss zwischen 0 und 8760 h/a sein.", &L.txtha[0]},
+         "Lüftung: Die Betriebszeit (8761 h/a) muss zwischen 0 und 8760 h/a sein.", &L.txtha[0]},
         {TabelleLüftung, {}, [](Projekt& p) { Gerät(p, 500, -1, 80); },
-         "Lüftung: Die Betriebszeit des Lüftungsgeräts (-1 h/a) muss zwischen 0 und 8760 h/a sein.", &L.txtha[0]},
+         "Lüftung: Die Betriebszeit (-1 h/a) darf nicht negativ sein.", &L.txtha[0]},
         {TabelleLüftung, {}, [](Projekt& p) { Gerät(p, 500, 4000, 101); },
          "Lüftung: Die Wärmerückgewinnung WRG (101 %) muss zwischen 0 und 100 % sein.", &L.txtWRG[0]},
         {TabelleLüftung, {}, [](Projekt& p) { Gerät(p, 500, 4000, -1); },
-         "Lüftung: Die Wärmerückgewinnung WRG (-1 %) muss zwischen 0 und 100 % sein.", &L.txtWRG[0]},
+         "Lüftung: Die Wärmerückgewinnung WRG (-1 %) darf nicht negativ sein.", &L.txtWRG[0]},
         {TabelleLüftung, {}, [](Projekt& p) { Gerät(p, -500, 4000, 80); },
          "Lüftung: Der Luftstrom des Lüftungsgeräts (-500 m³/h) darf nicht negativ sein.", &L.txtLSt[0]},
         {TabelleLüftung, {}, [](Projekt& p) { Gerät(p, 500, 4000, 80, -0.2); },
@@ -230,10 +233,11 @@ TEST(Prüfzyklus, UnmöglicheEingabenSindEingabefehler) {
         {TabelleLüftung, {}, [](Projekt& p) { p.PSetNum(-1, "HL_fV"); },
          "Lüftung: Die Lüftungseffektivität der mechanischen Lüftung (-1) darf nicht negativ sein.", &L.txtfV},
         // The heat load's recovery efficiency counts where an effectiveness is given.
-        {TabelleLüftung, {}, [](Projekt& p) { EtaV(p, -0.01); }, etaV("-0.01"), &L.txtEtaV},
+        {TabelleLüftung, {}, [](Projekt& p) { EtaV(p, -0.01); },
+         "Lüftung: Der Anlagennutzungsgrad der Wärmerückgewinnung (-0.01) darf nicht negativ sein.", &L.txtEtaV},
         {TabelleLüftung, {}, [](Projekt& p) { EtaV(p, 0); }, "", nullptr},
         {TabelleLüftung, {}, [](Projekt& p) { EtaV(p, 0.99); }, "", nullptr},
-        {TabelleLüftung, {}, [](Projekt& p) { EtaV(p, 0.999); }, "", nullptr},
+        {TabelleLüftung, {}, [](Projekt& p) { EtaV(p, 0.999); }, etaV("0.999"), &L.txtEtaV},
         {TabelleLüftung, {}, [](Projekt& p) { EtaV(p, 1); }, etaV("1"), &L.txtEtaV},
         {TabelleLüftung, {}, [](Projekt& p) { EtaV(p, 1.01); }, etaV("1.01"), &L.txtEtaV},
         {TabelleLüftung, {}, [](Projekt& p) { EtaV(p, 80); }, etaV("80"), &L.txtEtaV},
@@ -242,7 +246,7 @@ TEST(Prüfzyklus, UnmöglicheEingabenSindEingabefehler) {
          "Nutzung: Der Aussenluft-Volumenstrom pro EBF (-0.1 m³/hm²) darf nicht negativ sein.", &L.lblAVEnL},
         // Gains: the use of the zone and the extra consumers.
         {TabelleGewinn, {}, [](Projekt& p) { p.ZSetNum(-40, "PFl"); },
-         "Nutzung: Die Personenfläche (-40 m²/P) darf nicht negativ sein.", &G.lblPFl},
+         "Nutzung: Die Personenfläche (-40 m²/P) muss zwischen 1 und 10000 m²/P sein.", &G.lblPFl},
         {TabelleGewinn, {}, [](Projekt& p) { p.ZSetNum(-70, "PWP"); },
          "Nutzung: Die Wärmeabgabe pro Person (-70 W/P) darf nicht negativ sein.", &G.lblPWP},
         {TabelleGewinn, {}, [](Projekt& p) { p.ZSetNum(24, "PPr"); }, "", nullptr},
@@ -268,7 +272,7 @@ TEST(Prüfzyklus, UnmöglicheEingabenSindEingabefehler) {
         {TabelleGewinn, {}, [](Projekt& p) { Verbraucher(p, 100, 8761, 1); },
          "Wärmeeinträge, Zeile 2: Die Betriebszeit (8761 h/a) muss zwischen 0 und 8760 h/a sein.", &G.txtha[1]},
         {TabelleGewinn, {}, [](Projekt& p) { Verbraucher(p, 100, 1000, 1.5); },
-         "Wärmeeinträge, Zeile 2: Der Reduktionsfaktor fEl (1.5) muss zwischen 0 und 1 sein.", &G.txtfe[1]},
+         "Wärmeeinträge, Zeile 2: Der Reduktionsfaktor Elektroverbrauch (1.5) muss zwischen 0 und 1 sein.", &G.txtfe[1]},
     };
     const std::map<std::int16_t, Label*> summen = {{TabelleEBF, &f.lblEBFTotAh}, {TabelleA, &f.lblDaFl},
                                                    {TabelleU, &f.lblDuFl},       {TabelleF, &f.lblFFl},
