@@ -57,6 +57,7 @@ constexpr Bereich Bereiche[] = {
     {Horizontwinkel, "Der Horizontwinkel", "°", 0, 89},
     {Überhangwinkel, "Der Überhangwinkel", "°", 0, 89},
     {Seitenblendenwinkel, "Der Seitenblendenwinkel", "°", 0, 89},
+    {Auslegungstemperatur, "Die massgebende Aussenluft-Temperatur", "°C", -50, 30},
     {Schichtdicke, "Die Schichtdicke", "cm", 0, 1000},
     {Lambda, "Die Wärmeleitfähigkeit Lambda", "W/mK", 0.001, 500, true},
     {Wärmedurchlasswiderstand, "Der Wärmedurchlasswiderstand R", "m²K/W", 0, 100},

@@ -69,6 +69,7 @@ enum class Größe : std::uint8_t {
     Horizontwinkel,          // °
     Überhangwinkel,          // °
     Seitenblendenwinkel,     // °
+    Auslegungstemperatur,    // the heating-power estimate's outside temperature, °C
     // Components, windows and materials
     Schichtdicke,            // cm
     Lambda,                  // W/mK

@@ -43,6 +43,11 @@ bool frmZIRVO3801::ZoneSchritteBerechnen(const Tabellenvorlauf* vorlauf) {
     // they all read) are checked first; the others where they are read.
     Eingabefehler.Beginnen(zone, 0);
     if (Eingabebereich::NutzungAusserhalb(0, {"Ti", "RZ", "WW", "VTHB", "VTHF"})) return true;
+    // The annual mean temperature the project keeps of its station sets the limit.
+    if (Eingabebereich::Ausserhalb(0, {Eingabebereich::Bereichsprüfung(Eingabebereich::Größe::Jahresmitteltemperatur,
+                                                                       p.PGetNum("JMT"), nullptr)},
+                                   DS("Klimadaten") + ": "))
+        return true;
     if (vorlauf) {
         // The tables as the load computed them from these very inputs: the
         // records their rows entered, and each table's note and record of

@@ -431,8 +431,16 @@ void frmLüftung::optML_Click(int Index) {
 void frmLüftung::txtAnteilML_LostFocus() { LüftungBerechnen(); }
 void frmLüftung::txtAVEMLwB_LostFocus() { LüftungBerechnen(); }
 void frmLüftung::txtAVEMLaB_LostFocus() { LüftungBerechnen(); }
-void frmLüftung::txtEtaV_Change() { HeizlastLuftstromAnzeigen(); }
-void frmLüftung::txtfV_Change() { HeizlastLuftstromAnzeigen(); }
+// While the dialog is open, an effectiveness or efficiency no system has
+// empties the results and is named at once, as the other fields are.
+void frmLüftung::txtEtaV_Change() {
+    HeizlastLuftstromAnzeigen();
+    if (Visible) LüftungBerechnen();
+}
+void frmLüftung::txtfV_Change() {
+    HeizlastLuftstromAnzeigen();
+    if (Visible) LüftungBerechnen();
+}
 
 void frmLüftung::txtBez_GotFocus(int) {}
 void frmLüftung::txtLSt_GotFocus(int) {}

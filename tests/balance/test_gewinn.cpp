@@ -351,20 +351,22 @@ TEST(Gewinn, ZellenTastenUndDialog) {
     std::vector<const Steuerelement*> fokus;
     f.FokusSetzen = [&](Steuerelement& e) { fokus.push_back(&e); };
 
-    // Cell formats: power 5 places, hours 4, factor 4 with 2 decimals.
+    // Cell formats: power 5 places, hours 4, factor 4 with 2 decimals; a
+    // number wider than its cell is shown whole.
     f.txtW[1].setText("1234567");
     f.txtW_LostFocus(1);
-    EXPECT_EQ(f.txtW[1].Text(), "#####");
+    EXPECT_EQ(f.txtW[1].Text(), "1234567");
     f.txtfe[1].setText("0,755");
     f.txtfe_LostFocus(1);
     EXPECT_EQ(f.txtfe[1].Text(), "  0.76");
     f.txtfe[1].setText("1234.56");
     f.txtfe_LostFocus(1);
-    EXPECT_EQ(f.txtfe[1].Text(), "##.##");
+    EXPECT_EQ(f.txtfe[1].Text(), "1234.56");
     f.txtha[1].setText("8.5");
     f.txtha_LostFocus(1);
     EXPECT_EQ(f.txtha[1].Text(), std::string(6, ' ') + "9");
-    EXPECT_EQ(f.txtWg[1].Text(), ""); // power and factor read as 0
+    EXPECT_EQ(f.txtWg[1].Text(), ""); // a factor no consumer has: no gains
+    for (auto* feld : {&f.txtW, &f.txtha, &f.txtfe}) (*feld)[1].setText("");
 
     // Enter in the last input column goes to the next row's designation ...
     std::int16_t taste = 13;

@@ -2,6 +2,7 @@
 // the ventilation and gains values, each stopped at the cell to mend.
 #include "balance/frmGewinn.h"
 #include "balance/frmLueftung.h"
+#include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVOFehler.h"
 #include "tests/mainwindow/Pruefzyklustest.h"
 
@@ -337,4 +338,294 @@ TEST(Prüfzyklus, UnmöglicheEingabenSindEingabefehler) {
     EXPECT_EQ(gesehen[2], "|" + etaV("80"));
     // Closing kept what was typed.
     EXPECT_EQ(w.P.PGetNum("HL_EtaV"), 80);
+}
+
+// Values no building has, typed into the tables or brought by a file, from
+// a zone that computes and meets its limit: each is an input error that
+// Extras > Vollständigkeit testen and the heating-demand window stop at,
+// naming the cell or the value, the value and its range; the last value of
+// each range passes, the first beyond it does not. A deduction larger than
+// what it deducts from is refused too.
+TEST(Prüfzyklus, WerteOhneGebäude) {
+    using basZIRVOFehler::TabelleGewinn;
+    using basZIRVOFehler::TabelleLüftung;
+    Befehlsfenster w;
+    auto& f = w.F;
+    auto& L = Global::frmLüftung;
+    auto& G = Global::frmGewinn;
+    w.Projektangaben(200);
+    bool qhGezeigt = false;
+    f.QhAnzeigen = [&] { qhGezeigt = true; };
+    f.MenüsAktivieren();
+
+    struct Fall {
+        std::int16_t tabelle;           // of row 3 (and of the error, 0: none)
+        std::vector<std::string> zeile; // row 3 of the table (none: empty)
+        void (*werte)(Projekt&);        // values a file brought, or none
+        std::string meldung;            // "" = passes
+        Steuerelement* zelle;
+    };
+    const auto T = [](const char* tin) {
+        return std::vector<std::string>{"W", "Keller", "20", "", "0.3", "", "N", "", "", tin};
+    };
+    const std::string tin = "Die Temperatur des angrenzenden Raums (";
+    const auto psi = [](const char* wert) {
+        return std::vector<std::string>{"l", "Balkon", "10", "", wert};
+    };
+    const auto wand = [](const char* fläche, const char* U = "0.2") {
+        return std::vector<std::string>{"W", "Wand", fläche, "", U, "", "S"};
+    };
+    const auto fenster = [](const char* fs1, const char* fs23) {
+        return std::vector<std::string>{"F", "Fenster", "2", "", "1.0", "", "S", "", "0.5", "0.75", fs1, fs23};
+    };
+    const Fall fälle[] = {
+        // A neighbour room's temperature.
+        {TabelleU, T("200"), nullptr, "Zeile 3: " + tin + "200 °C) muss zwischen -40 und 60 °C sein.", &f.txtDuTin[2]},
+        {TabelleU, T("-100"), nullptr, "Zeile 3: " + tin + "-100 °C) muss zwischen -40 und 60 °C sein.",
+         &f.txtDuTin[2]},
+        {TabelleU, T("60"), nullptr, "", nullptr},
+        {TabelleU, T("61"), nullptr, "Zeile 3: " + tin + "61 °C) muss zwischen -40 und 60 °C sein.", &f.txtDuTin[2]},
+        {TabelleU, T("-40"), nullptr, "", nullptr},
+        {TabelleU, T("-41"), nullptr, "Zeile 3: " + tin + "-41 °C) muss zwischen -40 und 60 °C sein.",
+         &f.txtDuTin[2]},
+        // A thermal bridge's Psi.
+        {TabelleA, psi("-100"), nullptr,
+         "Zeile 3: Der Wärmebrückenverlustkoeffizient Psi (-100 W/mK) muss zwischen -1 und 10 W/mK sein.",
+         &f.txtDaU[2]},
+        {TabelleA, psi("-1"), nullptr, "", nullptr},
+        {TabelleA, psi("-1.01"), nullptr,
+         "Zeile 3: Der Wärmebrückenverlustkoeffizient Psi (-1.01 W/mK) muss zwischen -1 und 10 W/mK sein.",
+         &f.txtDaU[2]},
+        {TabelleA, psi("10"), nullptr, "", nullptr},
+        // Deductions: the walls are 120 m² at U 0.2.
+        {TabelleA, wand("-1000"), nullptr,
+         "Zeile 3: Der Abzug ist grösser als das, wovon er abgezogen wird: die Zeilen mit Code W ergeben zusammen "
+         "-880.0 m².",
+         &f.txtDaFl[2]},
+        {TabelleA, wand("-120"), nullptr, "", nullptr},
+        {TabelleA, wand("-120.1"), nullptr,
+         "Zeile 3: Der Abzug ist grösser als das, wovon er abgezogen wird: die Zeilen mit Code W ergeben zusammen "
+         "-0.1 m².",
+         &f.txtDaFl[2]},
+        {TabelleA, wand("-100", "0.5"), nullptr,
+         "Zeile 3: Der Abzug nimmt mehr Wärmeverlust weg, als die Zeilen mit Code W haben (U·A zusammen -26.00 W/K): "
+         "ein Abzug gilt mit dem U-Wert der Fläche, von der er abgezogen wird.",
+         &f.txtDaFl[2]},
+        // An area.
+        {TabelleA, wand("1e300"), nullptr,
+         "Zeile 3: Die Fläche (1E+300 m²) muss zwischen -1000000 und 1000000 m² sein.", &f.txtDaFl[2]},
+        {TabelleA, wand("1000000"), nullptr, "", nullptr},
+        {TabelleA, wand("1000000.1"), nullptr,
+         "Zeile 3: Die Fläche (1000000.1 m²) muss zwischen -1000000 und 1000000 m² sein.", &f.txtDaFl[2]},
+        // A formula that is none.
+        {TabelleA, {"W", "Wand {0.0.1*5}", "", "", "0.2", "", "S"}, nullptr,
+         "Formel:  0.0.1*5\r\nFehler:  Ungültige Zahl", &f.txtDaBez[2]},
+        {TabelleA, {"W", "Wand {0.1*5}", "", "", "0.2", "", "S"}, nullptr, "", nullptr},
+        // Shading angles.
+        {TabelleF, fenster("-", "-1"), nullptr, "Zeile 3: Der Überhangwinkel (-1°) darf nicht negativ sein.",
+         &f.txtFFS23[2]},
+        {TabelleF, fenster("-", "100"), nullptr, "Zeile 3: Der Überhangwinkel (100°) muss zwischen 0 und 89° sein.",
+         &f.txtFFS23[2]},
+        {TabelleF, fenster("-", "89,0,89"), nullptr, "", nullptr},
+        {TabelleF, fenster("-", "30,90"), nullptr,
+         "Zeile 3: Der Seitenblendenwinkel (90°) muss zwischen 0 und 89° sein.", &f.txtFFS23[2]},
+        {TabelleF, fenster("90", "-"), nullptr, "Zeile 3: Der Horizontwinkel (90°) muss zwischen 0 und 89° sein.",
+         &f.txtFFS1[2]},
+        {TabelleF, fenster("89", "-"), nullptr, "", nullptr},
+        // The zone's use as a file brings it.
+        {0, {}, [](Projekt& p) { p.ZSetNum(-100, "Ti"); },
+         "Nutzung: Die Raumtemperatur (-100 °C) muss zwischen 5 und 40 °C sein.", nullptr},
+        {0, {}, [](Projekt& p) { p.ZSetNum(5, "Ti"); }, "", nullptr},
+        {0, {}, [](Projekt& p) { p.ZSetNum(4.9, "Ti"); },
+         "Nutzung: Die Raumtemperatur (4.9 °C) muss zwischen 5 und 40 °C sein.", nullptr},
+        {0, {}, [](Projekt& p) { p.ZSetNum(40, "Ti"); }, "", nullptr},
+        {0, {}, [](Projekt& p) { p.ZSetNum(41, "Ti"); },
+         "Nutzung: Die Raumtemperatur (41 °C) muss zwischen 5 und 40 °C sein.", nullptr},
+        {0, {}, [](Projekt& p) { p.ZSetNum(3, "RZ"); },
+         "Nutzung: Der Regelungszuschlag zur Raumtemperatur (3 K) muss zwischen 0 und 2 K sein.", nullptr},
+        {0, {}, [](Projekt& p) { p.ZSetNum(1e6, "WW"); },
+         "Nutzung: Der Wärmebedarf für Warmwasser (1000000 kWh/m²) muss zwischen 0 und 1000 kWh/m² sein.", nullptr},
+        {0, {}, [](Projekt& p) { p.ZSetNum(121, "VTHB"); },
+         "Nutzung: Die Vorlauftemperatur für Bauteilheizungen (121 °C) muss zwischen 0 und 120 °C sein.", nullptr},
+        {TabelleGewinn, {}, [](Projekt& p) { p.ZSetNum(1e6, "PWP"); },
+         "Nutzung: Die Wärmeabgabe pro Person (1000000 W/P) muss zwischen 0 und 1000 W/P sein.", &G.lblPWP},
+        {TabelleGewinn, {}, [](Projekt& p) { p.ZSetNum(1000, "PWP"); }, "", nullptr},
+        {TabelleGewinn, {}, [](Projekt& p) { p.ZSetNum(1001, "PWP"); },
+         "Nutzung: Die Wärmeabgabe pro Person (1001 W/P) muss zwischen 0 und 1000 W/P sein.", &G.lblPWP},
+        {TabelleGewinn, {}, [](Projekt& p) { p.ZSetNum(1e6, "El"); },
+         "Nutzung: Der Elektrizitätsverbrauch pro Jahr (1000000 kWh/m²) muss zwischen 0 und 8760 kWh/m² sein.",
+         &G.lblEl},
+        {TabelleGewinn, {}, [](Projekt& p) { p.ZSetNum(8760, "El"); }, "", nullptr},
+        {TabelleGewinn, {}, [](Projekt& p) { p.ZSetNum(1e-6, "PFl"); },
+         "Nutzung: Die Personenfläche (1E-06 m²/P) muss zwischen 1 und 10000 m²/P sein.", &G.lblPFl},
+        {TabelleGewinn, {}, [](Projekt& p) { p.ZSetNum(1, "PFl"); }, "", nullptr},
+        {TabelleGewinn, {}, [](Projekt& p) { p.ZSetNum(1e6, "C"); },
+         "Nutzung: Die Wärmespeicherfähigkeit (1000000 kWh/m²K) muss zwischen 0 und 2 kWh/m²K sein.", nullptr},
+        {TabelleGewinn, {}, [](Projekt& p) { p.ZSetNum(2, "C"); }, "", nullptr},
+        // The heat load's ventilation, also in a zone without mechanical ventilation.
+        {TabelleLüftung, {}, [](Projekt& p) {
+             p.PSetNum(1e6, "HL_fV");
+             p.PSetNum(0.5, "HL_EtaV");
+         }, "Lüftung: Die Lüftungseffektivität der mechanischen Lüftung (1000000) muss zwischen 0 und 3 sein.",
+         &L.txtfV},
+        {TabelleLüftung, {}, [](Projekt& p) {
+             p.PSetNum(3, "HL_fV");
+             p.PSetNum(0.5, "HL_EtaV");
+         }, "", nullptr},
+        // The station's annual mean temperature as the project keeps it.
+        {0, {}, [](Projekt& p) { p.PSetNum(30, "JMT"); },
+         "Klimadaten: Die Jahresmitteltemperatur (30 °C) muss zwischen -30 und 25 °C sein.", nullptr},
+    };
+    // The zone: 200 m², walls 120 m² at 0.2, a roof 100 m² at 0.15, a
+    // window of 30 m²; it meets its limit.
+    const auto zone = [&](const Fall* fall) {
+        w.z.TabellenLeeren();
+        w.z.Zeile(TabelleEBF, 0, {"Geschoss", "200"});
+        w.z.Zeile(TabelleA, 0, {"W", "Wand", "120", "", "0.2", "", "S"});
+        w.z.Zeile(TabelleA, 1, {"D", "Dach", "100", "", "0.15"});
+        w.z.Zeile(TabelleF, 0, {"F", "Fenster", "30", "", "1.0", "", "S", "", "0.5", "0.75", "-", "-"});
+        if (fall && !fall->zeile.empty()) w.z.Zeile(fall->tabelle, 2, fall->zeile);
+        f.ProjektZoneSpeichern();
+        w.z.StandardnutzungSetzen(1);
+        w.P.PSetNum(0, "HL_fV");
+        w.P.PSetNum(0, "HL_EtaV");
+        w.P.PSetNum(9.4, "JMT");
+        if (fall && fall->werte) fall->werte(w.P);
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.meldung.empty() ? std::to_string(&fall - fälle) : fall.meldung);
+        zone(&fall);
+        f.sbrStatusbarText.setCaption("");
+        f.mnuExtrasOK_Click();
+        if (fall.meldung.empty()) {
+            EXPECT_EQ(w.Meldungen(), std::vector<std::string>{});
+            EXPECT_EQ(f.sbrStatusbarText.Caption(), "Projekt getestet: keine Fehler");
+            continue;
+        }
+        EXPECT_EQ(OhneOrt(w.Meldungen()), std::vector<std::string>{fall.meldung});
+        EXPECT_EQ(Eingabefehler.Tabelle, fall.tabelle);
+        EXPECT_EQ(Eingabefehler.Steuerelement, fall.zelle);
+        qhGezeigt = false;
+        f.mnuZoneQh_Click();
+        EXPECT_EQ(OhneOrt(w.Meldungen()), std::vector<std::string>{fall.meldung});
+        EXPECT_FALSE(qhGezeigt);
+    }
+
+    // Where they are typed, a formula that is none and an angle outside its
+    // range stay as typed, and the status bar names them at once.
+    zone(nullptr);
+    f.mnuZoneF_Click();
+    w.z.Zeile(TabelleF, 2, fenster("-", "-"));
+    for (const char* winkel : {"-1", "100"}) {
+        w.Tippen(f.txtFFS23[2], winkel);
+        EXPECT_EQ(f.txtFFS23[2].Text(), winkel);
+        EXPECT_NE(f.sbrStatusbarText.Caption().find(std::string("Der Überhangwinkel (") + winkel + "°)"),
+                  std::string::npos)
+            << f.sbrStatusbarText.Caption();
+    }
+    w.Tippen(f.txtFFS23[2], "30,20");
+    EXPECT_EQ(f.txtFFS23[2].Text(), "30,20,20");
+    EXPECT_EQ(f.sbrStatusbarText.Caption().find("Überhang"), std::string::npos) << f.sbrStatusbarText.Caption();
+    w.Tippen(f.txtFBez[2], "Fenster {0.0.1*5}");
+    EXPECT_NE(f.sbrStatusbarText.Caption().find("Zeile 3: Formel: 0.0.1*5 – Fehler: Ungültige Zahl"),
+              std::string::npos)
+        << f.sbrStatusbarText.Caption();
+}
+
+// In the ventilation and gains dialogs, a value no system has is named in
+// the status bar as soon as it is typed, and the dialog's results are
+// emptied until it is mended; the last value of each range passes, the
+// first beyond it does not. A number wider than its field stays that
+// number.
+TEST(Prüfzyklus, WerteOhneGebäudeInDenDialogen) {
+    Befehlsfenster w;
+    auto& f = w.F;
+    auto& L = Global::frmLüftung;
+    auto& G = Global::frmGewinn;
+    w.Projektangaben(200);
+    w.z.Zeile(TabelleA, 0, {"W", "Wand", "120", "", "0.2", "", "S"});
+    f.ProjektZoneSpeichern();
+    Gerät(w.P, 500, 4000, 80);
+    struct Fall {
+        bool lüftung;
+        TextBox* feld;
+        const char* getippt;
+        std::string meldung; // "" = passes
+    };
+    const std::string lüftung = "Lüftung: ", gewinn = "Wärmeeinträge, Zeile 2: ";
+    const Fall fälle[] = {
+        {true, &L.txtfV, "1000000", lüftung + "Die Lüftungseffektivität der mechanischen Lüftung (1000000) muss "
+                                              "zwischen 0 und 3 sein."},
+        {true, &L.txtfV, "3", ""},
+        {true, &L.txtfV, "3.01", lüftung + "Die Lüftungseffektivität der mechanischen Lüftung (3.01) muss "
+                                           "zwischen 0 und 3 sein."},
+        {true, &L.txtEtaV, "0.99", ""},
+        {true, &L.txtEtaV, "0.995", lüftung + "Der Anlagennutzungsgrad der Wärmerückgewinnung (0.995) muss "
+                                              "zwischen 0 und 0.99 sein."},
+        {true, &L.txtLSt[0], "1000000", ""},
+        {true, &L.txtLSt[0], "1000001",
+         lüftung + "Der Luftstrom des Lüftungsgeräts (1000001 m³/h) muss zwischen 0 und 1000000 m³/h sein."},
+        {true, &L.txtWRG[0], "100", ""},
+        {true, &L.txtWRG[0], "101", lüftung + "Die Wärmerückgewinnung WRG (101 %) muss zwischen 0 und 100 % sein."},
+        {true, &L.txtAVEMLwB, "20", ""},
+        {true, &L.txtAVEMLwB, "20.01", lüftung + "Der Aussenluft-Volumenstrom während der Betriebszeit "
+                                                 "(20.01 m³/h·m²) muss zwischen 0 und 20 m³/h·m² sein."},
+        {false, &G.txtW[1], "10000000", ""},
+        {false, &G.txtW[1], "10000001", gewinn + "Die Leistung (10000001 W) muss zwischen 0 und 10000000 W sein."},
+        {false, &G.txtha[1], "8760", ""},
+        {false, &G.txtha[1], "8761", gewinn + "Die Betriebszeit (8761 h/a) muss zwischen 0 und 8760 h/a sein."},
+        {false, &G.txtfe[1], "1", ""},
+        {false, &G.txtfe[1], "1.01", gewinn + "Der Reduktionsfaktor Elektroverbrauch (1.01) muss zwischen 0 und 1 sein."},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.getippt);
+        std::string status, ergebnis = "?";
+        double gelesen = -1;
+        const auto tippen = [&] {
+            if (fall.lüftung) {
+                L.txtfV.setText("1");
+                L.txtEtaV.setText("0.8");
+            } else {
+                G.txtW[1].setText("100");
+                G.txtha[1].setText("1000");
+                G.txtfe[1].setText("1");
+            }
+            fall.feld->setText(fall.getippt);
+            // What leaving the field (or changing the heat-load values) runs.
+            if (fall.feld == &L.txtfV) L.txtfV_Change();
+            else if (fall.feld == &L.txtEtaV) L.txtEtaV_Change();
+            else if (fall.feld == &L.txtAVEMLwB) L.txtAVEMLwB_LostFocus();
+            else if (fall.feld == &L.txtLSt[0]) L.txtLSt_LostFocus(0);
+            else if (fall.feld == &L.txtWRG[0]) L.txtWRG_LostFocus(0);
+            else if (fall.feld == &G.txtW[1]) G.txtW_LostFocus(1);
+            else if (fall.feld == &G.txtha[1]) G.txtha_LostFocus(1);
+            else G.txtfe_LostFocus(1);
+            status = f.sbrStatusbarText.Caption();
+            ergebnis = fall.lüftung ? L.lblQv.Caption() : G.lblQug.Caption();
+            gelesen = ZahlLesen(fall.feld->Text());
+        };
+        f.LüftungAnzeigen = [&] {
+            L.Visible = true;
+            tippen();
+            L.cmdSchliessen_Click();
+        };
+        f.GewinnAnzeigen = [&] {
+            G.Visible = true;
+            tippen();
+            G.cmdSchliessen_Click();
+        };
+        f.MenüsAktivieren();
+        f.sbrStatusbarText.setCaption("");
+        if (fall.lüftung) f.mnuZoneL_Click();
+        else f.mnuZoneG_Click();
+        EXPECT_EQ(status, fall.meldung);
+        EXPECT_EQ(ergebnis.empty(), !fall.meldung.empty());
+        // The field shows the number it holds, however wide.
+        EXPECT_EQ(gelesen, ZahlLesen(fall.getippt));
+        // The zone and the project keep what was typed; its check names it.
+        Gerät(w.P, 500, 4000, 80);
+        w.P.ZSetColl(nullptr, "GE_");
+        w.P.PSetNum(0, "HL_fV");
+        w.P.PSetNum(0, "HL_EtaV");
+    }
 }
