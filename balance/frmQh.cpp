@@ -100,9 +100,10 @@ frmQh::Nachweiswerte frmQh::NachweiswerteRechnen() {
 
 namespace {
 
-// "name value unit", the value as the windows show numbers.
-std::string Angabe(std::string_view name, double wert, std::string_view einheit) {
-    std::string s = DS(name) + " " + Zahltext(wert);
+// "name value unit", the value as the windows show numbers: with its
+// decimals, or (none given) as it is.
+std::string Angabe(std::string_view name, double wert, std::string_view einheit, int dezimalen = -1) {
+    std::string s = DS(name) + " " + (dezimalen < 0 ? Zahltext(wert) : Festkomma(wert, dezimalen));
     if (!einheit.empty()) (s += ' ') += einheit;
     return s;
 }
@@ -115,7 +116,7 @@ std::string Kennzahlfehler(std::string_view name, double wert, std::string_view 
     if (!std::isfinite(wert))
         text = DSFormat("@ lässt sich aus diesen Eingaben nicht berechnen.", DS(name));
     else if (basZIRVO3801::Runden(wert, 1) < 0)
-        text = DSFormat2("@ (@) wäre negativ: das hat kein Gebäude.", DS(name),
+        text = DSFormat2("@ (@) wäre negativ und kann nicht ausgewiesen werden.", DS(name),
                          Festkomma(wert, 1) + (einheit.empty() ? "" : " " + std::string(einheit)));
     else
         return {};
@@ -133,18 +134,18 @@ std::string Kennzahlfehler(std::string_view name, double wert, std::string_view 
 
 std::string frmQh::Unmöglich(const Nachweiswerte& w) {
     std::string fehler = Kennzahlfehler("Der Heizwärmebedarf", w.Qh, "kWh/m²",
-                                        {Angabe("Gesamtwärmeverlust", w.Qt, "kWh/m²"),
-                                         Angabe("Genutzte Wärmeeinträge", w.Qug, "kWh/m²")});
+                                        {Angabe("Gesamtwärmeverlust", w.Qt, "kWh/m²", 1),
+                                         Angabe("Genutzte Wärmeeinträge", w.Qug, "kWh/m²", 1)});
     if (fehler.empty())
         fehler = Kennzahlfehler("Die Gebäudehüllfläche", w.Ae, "m²",
-                                {Angabe("gegen Aussenluft", w.AeA, "m²"),
-                                 Angabe("gegen unbeheizte Räume und Erdreich", w.AeU, "m²"),
-                                 Angabe("Fenster und Türen", w.AeF, "m²")});
+                                {Angabe("gegen Aussenluft", w.AeA, "m²", 1),
+                                 Angabe("gegen unbeheizte Räume und Erdreich", w.AeU, "m²", 1),
+                                 Angabe("Fenster und Türen", w.AeF, "m²", 1)});
     if (!fehler.empty() || w.EBF == 0) return fehler;
     const auto& kategorie = Global::Gebäudekategorie;
     fehler = Kennzahlfehler("Der Grenzwert des Heizwärmebedarfs", w.Grenzwert, "kWh/m²",
                             {DS("Gebäudekategorie") + " " + kategorie.Code(w.Gk),
-                             Angabe("Gebäudehüllzahl", w.AEBF, ""), Angabe("Jahresmitteltemperatur", w.JMT, "°C")});
+                             Angabe("Gebäudehüllzahl", w.AEBF, "", 2), Angabe("Jahresmitteltemperatur", w.JMT, "°C")});
     if (!fehler.empty()) return fehler;
     std::int16_t Gk = 0;
     double H = 0, Luftrate = 0, TaMin = 0, Gewinne = 0;
@@ -152,7 +153,7 @@ std::string frmQh::Unmöglich(const Nachweiswerte& w) {
     const double Ti = Global::Projekt.ZGetInt("Ti");
     fehler = Kennzahlfehler("Die spezifische Heizlast", w.PhNw, "W/m²",
                             {Angabe("Raumtemperatur", Ti, "°C"), Angabe("Auslegungstemperatur", TaMin, "°C"),
-                             Angabe("Wärmeverlust H", H, "W/K"), Angabe("EBF", w.EBF, "m²"),
+                             Angabe("Wärmeverlust H", H, "W/K", 1), Angabe("EBF", w.EBF, "m²", 1),
                              Angabe("Interne Wärmeeinträge", Gewinne, "W/m²")});
     if (!fehler.empty()) return fehler;
     return Kennzahlfehler("Der Grenzwert der Heizlast", w.PhNwGw, "W/m²",

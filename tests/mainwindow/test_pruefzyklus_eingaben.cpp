@@ -364,6 +364,7 @@ TEST(Prüfzyklus, WerteOhneGebäude) {
         void (*werte)(Projekt&);        // values a file brought, or none
         std::string meldung;            // "" = passes
         Steuerelement* zelle;
+        std::vector<std::string> ebf = {}; // row 2 of the EBF table (none: empty)
     };
     const auto T = [](const char* tin) {
         return std::vector<std::string>{"W", "Keller", "20", "", "0.3", "", "N", "", "", tin};
@@ -472,6 +473,20 @@ TEST(Prüfzyklus, WerteOhneGebäude) {
              p.PSetNum(3, "HL_fV");
              p.PSetNum(0.5, "HL_EtaV");
          }, "", nullptr},
+        // The last guard: category V (internal gains 4.5 W/m²) on 5000 m²
+        // with the envelope above and a heat recovery of 90 % would show a
+        // negative heat load: H = 5000 m² · ((0.7 - 0.15) · 0.1 + 0.15)
+        // m³/hm² · (1220 - 0.14 · 556) / 3600 + 69 W/K = 394.2 W/K, and
+        // (20 + 8) · 394.2 / 5000 - 4.5 = -2.3 W/m².
+        {0, {}, [](Projekt& p) {
+             p.ZSetInt(5, "Gk");
+             p.PSetNum(0.9, "HL_EtaV");
+             p.PSetNum(1, "HL_fV");
+         },
+         "Die spezifische Heizlast (-2.3 W/m²) wäre negativ und kann nicht ausgewiesen werden.\r\nBerechnet aus: "
+         "Raumtemperatur 20 °C, Auslegungstemperatur -8 °C, Wärmeverlust H 394.2 W/K, EBF 5000.0 m², Interne "
+         "Wärmeeinträge 4.5 W/m².",
+         nullptr, {"Halle", "4800"}},
         // The station's annual mean temperature as the project keeps it.
         {0, {}, [](Projekt& p) { p.PSetNum(30, "JMT"); },
          "Klimadaten: Die Jahresmitteltemperatur (30 °C) muss zwischen -30 und 25 °C sein.", nullptr},
@@ -485,6 +500,7 @@ TEST(Prüfzyklus, WerteOhneGebäude) {
         w.z.Zeile(TabelleA, 1, {"D", "Dach", "100", "", "0.15"});
         w.z.Zeile(TabelleF, 0, {"F", "Fenster", "30", "", "1.0", "", "S", "", "0.5", "0.75", "-", "-"});
         if (fall && !fall->zeile.empty()) w.z.Zeile(fall->tabelle, 2, fall->zeile);
+        if (fall && !fall->ebf.empty()) w.z.Zeile(TabelleEBF, 1, fall->ebf);
         f.ProjektZoneSpeichern();
         w.z.StandardnutzungSetzen(1);
         w.P.PSetNum(0, "HL_fV");
