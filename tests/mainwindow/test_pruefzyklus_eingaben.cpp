@@ -109,6 +109,43 @@ void Verbraucher(Projekt& p, double W, double ha, double fe) {
 
 } // namespace
 
+namespace {
+
+// Extras > Vollständigkeit testen and Zone > Heizwärmebedarf on the zone as
+// stored: both pass, or both stop at the message (without the lines that
+// say where), its table and its field, and the heating-demand window does
+// not open; the table's totals (summe, where given) stay empty.
+void Prüfen(Befehlsfenster& w, const std::string& meldung, std::int16_t tabelle, Steuerelement* zelle,
+            const Label* summe = nullptr) {
+    auto& f = w.F;
+    bool qhGezeigt = false;
+    f.QhAnzeigen = [&] { qhGezeigt = true; };
+    struct Zurück {
+        frmZIRVO3801& f;
+        ~Zurück() { f.QhAnzeigen = [] {}; }
+    } zurück{f};
+    f.MenüsAktivieren();
+    f.sbrStatusbarText.setCaption("");
+    f.mnuExtrasOK_Click();
+    if (meldung.empty()) {
+        EXPECT_EQ(w.Meldungen(), std::vector<std::string>{});
+        EXPECT_EQ(f.sbrStatusbarText.Caption(), "Projekt getestet: keine Fehler");
+        return;
+    }
+    EXPECT_EQ(OhneOrt(w.Meldungen()), std::vector<std::string>{meldung});
+    EXPECT_EQ(Eingabefehler.Tabelle, tabelle);
+    EXPECT_EQ(Eingabefehler.Steuerelement, zelle);
+    if (summe) {
+        EXPECT_EQ(summe->Caption(), "");
+    }
+    EXPECT_NE(f.sbrStatusbarText.Caption(), "Projekt getestet: keine Fehler");
+    f.mnuZoneQh_Click();
+    EXPECT_EQ(OhneOrt(w.Meldungen()), std::vector<std::string>{meldung});
+    EXPECT_FALSE(qhGezeigt);
+}
+
+} // namespace
+
 // Inputs outside their physical range turn the result without a word (the
 // measured zone: 200 m², wall 120 m² at 0.2, roof 100 m² at 0.15, a
 // window of 30 m²): each is an input error. Extras > Vollständigkeit testen
@@ -125,8 +162,6 @@ TEST(Prüfzyklus, UnmöglicheEingabenSindEingabefehler) {
     w.Projektangaben(200);
     w.z.BauteilAnlegen(8, 0, "ohne Schichten");
     w.z.FensterAnlegen(9, 0, 0.5, 0.75, "ohne U-Wert");
-    bool qhGezeigt = false;
-    f.QhAnzeigen = [&] { qhGezeigt = true; };
     f.MenüsAktivieren();
 
     struct Fall {
@@ -293,22 +328,7 @@ TEST(Prüfzyklus, UnmöglicheEingabenSindEingabefehler) {
         w.P.PSetNum(0, "HL_fV");
         w.P.PSetNum(0, "HL_EtaV");
         if (fall.werte) fall.werte(w.P);
-        f.sbrStatusbarText.setCaption("");
-        f.mnuExtrasOK_Click();
-        if (fall.meldung.empty()) {
-            EXPECT_EQ(w.Meldungen(), std::vector<std::string>{});
-            EXPECT_EQ(f.sbrStatusbarText.Caption(), "Projekt getestet: keine Fehler");
-            continue;
-        }
-        EXPECT_EQ(OhneOrt(w.Meldungen()), std::vector<std::string>{fall.meldung});
-        EXPECT_EQ(Eingabefehler.Tabelle, fall.tabelle);
-        EXPECT_EQ(Eingabefehler.Steuerelement, fall.zelle);
-        EXPECT_EQ(summen.at(fall.tabelle)->Caption(), "");
-        EXPECT_NE(f.sbrStatusbarText.Caption(), "Projekt getestet: keine Fehler");
-        qhGezeigt = false;
-        f.mnuZoneQh_Click();
-        EXPECT_EQ(OhneOrt(w.Meldungen()), std::vector<std::string>{fall.meldung});
-        EXPECT_FALSE(qhGezeigt);
+        Prüfen(w, fall.meldung, fall.tabelle, fall.zelle, summen.at(fall.tabelle));
     }
 
     // In the dialog, an impossible value empties the results and the status
@@ -354,8 +374,6 @@ TEST(Prüfzyklus, WerteOhneGebäude) {
     auto& L = Global::frmLüftung;
     auto& G = Global::frmGewinn;
     w.Projektangaben(200);
-    bool qhGezeigt = false;
-    f.QhAnzeigen = [&] { qhGezeigt = true; };
     f.MenüsAktivieren();
 
     struct Fall {
@@ -511,20 +529,7 @@ TEST(Prüfzyklus, WerteOhneGebäude) {
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.meldung.empty() ? std::to_string(&fall - fälle) : fall.meldung);
         zone(&fall);
-        f.sbrStatusbarText.setCaption("");
-        f.mnuExtrasOK_Click();
-        if (fall.meldung.empty()) {
-            EXPECT_EQ(w.Meldungen(), std::vector<std::string>{});
-            EXPECT_EQ(f.sbrStatusbarText.Caption(), "Projekt getestet: keine Fehler");
-            continue;
-        }
-        EXPECT_EQ(OhneOrt(w.Meldungen()), std::vector<std::string>{fall.meldung});
-        EXPECT_EQ(Eingabefehler.Tabelle, fall.tabelle);
-        EXPECT_EQ(Eingabefehler.Steuerelement, fall.zelle);
-        qhGezeigt = false;
-        f.mnuZoneQh_Click();
-        EXPECT_EQ(OhneOrt(w.Meldungen()), std::vector<std::string>{fall.meldung});
-        EXPECT_FALSE(qhGezeigt);
+        Prüfen(w, fall.meldung, fall.tabelle, fall.zelle);
     }
 
     // Where they are typed, a formula that is none and an angle outside its
