@@ -7,6 +7,7 @@
 
 #include "balance/Eingabebereich.h"
 #include "balance/Gebaeudehuelle.h"
+#include "balance/Klimastation_MB2028.h"
 #include "balance/Monatsbilanz.h"
 #include "balance/frmGewinn.h"
 #include "balance/frmLueftung.h"
@@ -77,8 +78,10 @@ bool frmZIRVO3801::ZoneSchritteBerechnen(const Tabellenvorlauf* vorlauf) {
     Gebäudehülle::Instanz().Gesamtwärmeverlust(zone, Qt, EtaG);
 
     // The last guard: no figure of the result that no building has reaches
-    // a window or a printout.
-    if (const std::string fehler = frmQh::Unmöglich(frmQh::NachweiswerteRechnen()); !fehler.empty()) {
+    // a window or a printout. (The heating-power estimate's design
+    // computation shows none of them.)
+    if (const std::string fehler = Auslegungsfall ? std::string() : frmQh::Unmöglich(frmQh::NachweiswerteRechnen());
+        !fehler.empty()) {
         Eingabefehler.Beginnen(zone, 0);
         Eingabefehler.Setzen(fehler, nullptr);
         return true;
