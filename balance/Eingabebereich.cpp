@@ -17,25 +17,47 @@ constexpr Bereich Bereiche[] = {
     {Raumtemperatur, "Die Raumtemperatur", "°C", 5, 40},
     {Nachbartemperatur, "Die Temperatur des angrenzenden Raums", "°C", -40, 60},
     {Energiebezugsfläche, "Die Energiebezugsfläche", "m²", 0, 1e7},
-    {Fläche, "Die Fläche", "m²", 0, 1e6},
+    // Rows may deduct: a negative area, length or count takes away from
+    // the others of its kind (which never become negative as a whole).
+    {Fläche, "Die Fläche", "m²", -1e6, 1e6},
     {UWert, "Der U-Wert", "W/m²K", 0, 10},
+    // A negative Psi or Chi corrects areas measured outside.
     {Psi, "Der Wärmebrückenverlustkoeffizient Psi", "W/mK", -1, 10},
     {Chi, "Der Wärmebrückenverlustkoeffizient Chi", "W/K", -1, 10},
-    {Länge, "Die Länge", "m", 0, 1e5},
-    {Anzahl, "Die Anzahl", "", 0, 1e5},
-    {Aussenluftrate, "Der Aussenluft-Volumenstrom pro EBF", "m³/hm²", 0, 100},
+    {Länge, "Die Länge", "m", -1e5, 1e5},
+    {Anzahl, "Die Anzahl", "", -1e5, 1e5},
+    {Aussenluftrate, "Der Aussenluft-Volumenstrom pro EBF", "m³/hm²", 0, 20},
     {Personenfläche, "Die Personenfläche", "m²/P", 1, 1e4, true},
     {WärmeabgabeProPerson, "Die Wärmeabgabe pro Person", "W/P", 0, 1000},
     {Präsenzzeit, "Die Präsenzzeit pro Tag", "h/d", 0, Tagesstunden},
-    {Elektrizitätsverbrauch, "Der Elektrizitätsverbrauch pro Jahr", "kWh/m²", 0, 2000},
+    // A kilowatt on every m², all year.
+    {Elektrizitätsverbrauch, "Der Elektrizitätsverbrauch pro Jahr", "kWh/m²", 0, Jahresstunden},
     {ReduktionsfaktorEl, "Der Reduktionsfaktor Elektroverbrauch", "", 0, 1},
     {Wärmespeicherfähigkeit, "Die Wärmespeicherfähigkeit", "kWh/m²K", 0, 2},
     {Meereshöhe, "Die Meereshöhe", "m", -500, 6000},
-    {Lüftungseffektivität, "Die Lüftungseffektivität der mechanischen Lüftung", "", 0, 10},
+    {Lüftungseffektivität, "Die Lüftungseffektivität der mechanischen Lüftung", "", 0, 3},
     {Luftstrom, "Der Luftstrom des Lüftungsgeräts", "m³/h", 0, 1e6},
     {Betriebszeit, "Die Betriebszeit", "h/a", 0, Jahresstunden},
     {Wärmerückgewinnung, "Die Wärmerückgewinnung WRG", "%", 0, 100},
     {Leistung, "Die Leistung", "W", 0, 1e7},
+    {BFaktorBu, "Der b-Faktor bu", "", 0, 1},
+    {BFaktorBG, "Der b-Faktor bG", "", 0, 1},
+    // The heat load takes away at most what lies above the base rate; no
+    // heat recovery gives back all of the heat.
+    {Anlagennutzungsgrad, "Der Anlagennutzungsgrad der Wärmerückgewinnung", "", 0, 0.99},
+    {AussenluftrateBetrieb, "Der Aussenluft-Volumenstrom während der Betriebszeit", "m³/h·m²", 0, 20},
+    {AussenluftrateRuhe, "Der Aussenluft-Volumenstrom ausserhalb der Betriebszeit", "m³/h·m²", 0, 20},
+    {Regelungszuschlag, "Der Regelungszuschlag zur Raumtemperatur", "K", 0, 2},
+    {VorlauftemperaturB, "Die Vorlauftemperatur für Bauteilheizungen", "°C", 0, 120},
+    {VorlauftemperaturF, "Die Vorlauftemperatur für Heizkörper vor Fenster", "°C", 0, 120},
+    {Warmwasser, "Der Wärmebedarf für Warmwasser", "kWh/m²", 0, 1000},
+    // Above about 26 °C the limit's temperature correction turns it negative.
+    {Jahresmitteltemperatur, "Die Jahresmitteltemperatur", "°C", -30, 25},
+    {Neigung, "Die Neigung", "°", 0, 89},
+    {Horizontwinkel, "Der Horizontwinkel", "°", 0, 89},
+    {Überhangwinkel, "Der Überhangwinkel", "°", 0, 89},
+    {Seitenblendenwinkel, "Der Seitenblendenwinkel", "°", 0, 89},
+    {Auslegungstemperatur, "Die massgebende Aussenluft-Temperatur", "°C", -50, 30},
     {Schichtdicke, "Die Schichtdicke", "cm", 0, 1000},
     {Lambda, "Die Wärmeleitfähigkeit Lambda", "W/mK", 0.001, 500, true},
     {Wärmedurchlasswiderstand, "Der Wärmedurchlasswiderstand R", "m²K/W", 0, 100},
@@ -53,29 +75,25 @@ constexpr bool InReihenfolge() {
 }
 static_assert(InReihenfolge(), "every quantity has its range, in the order of Größe");
 
+// An angle's degree sign follows its number directly, every other unit
+// after a blank.
 std::string MitEinheit(std::string_view zahl, std::string_view einheit) {
     std::string s(zahl);
-    if (!einheit.empty()) (s += ' ') += einheit;
-    return s;
+    if (!einheit.empty() && einheit != "°") s += ' ';
+    return s += einheit;
 }
 
-struct Nutzungsgrenze {
+// The zone's use values by their keys.
+struct Nutzungswert {
     std::string_view Schlüssel;
-    double min;
-    double max;
-    std::string_view vorlage;
+    Größe größe;
 };
 
-constexpr Nutzungsgrenze Grenzen[] = {
-    {"AVE", 0, Unbegrenzt, "Der Aussenluft-Volumenstrom pro EBF (@ m³/hm²) darf nicht negativ sein."},
-    {"PFl", 0, Unbegrenzt, "Die Personenfläche (@ m²/P) darf nicht negativ sein."},
-    {"PWP", 0, Unbegrenzt, "Die Wärmeabgabe pro Person (@ W/P) darf nicht negativ sein."},
-    {"PPr", 0, Tagesstunden, "Die Präsenzzeit pro Tag (@ h/d) muss zwischen 0 und 24 h/d sein."},
-    {"El", 0, Unbegrenzt, "Der Elektrizitätsverbrauch pro Jahr (@ kWh/m²) darf nicht negativ sein."},
-    {"fe", 0, 1, "Der Reduktionsfaktor Elektroverbrauch (@) muss zwischen 0 und 1 sein."},
-    // Without a capacity (0) no gain is utilised; a negative one would
-    // utilise all of them.
-    {"C", 0, Unbegrenzt, "Die Wärmespeicherfähigkeit (@ kWh/m²K) darf nicht negativ sein."},
+constexpr Nutzungswert Nutzungsgrössen[] = {
+    {"Ti", Raumtemperatur},    {"PFl", Personenfläche},  {"PWP", WärmeabgabeProPerson},
+    {"PPr", Präsenzzeit},      {"El", Elektrizitätsverbrauch}, {"fe", ReduktionsfaktorEl},
+    {"AVE", Aussenluftrate},   {"WW", Warmwasser},       {"C", Wärmespeicherfähigkeit},
+    {"RZ", Regelungszuschlag}, {"VTHB", VorlauftemperaturB}, {"VTHF", VorlauftemperaturF},
 };
 
 } // namespace
@@ -92,23 +110,25 @@ bool Innerhalb(Größe größe, double wert) {
 namespace {
 // The message for the value, with "@" where it goes: below a range that
 // starts at 0, the value is negative.
-std::string Vorlage(const Bereich& b, double wert) {
-    std::string text = DS(b.Name) + " (" + MitEinheit("@", b.Einheit) + ") ";
+std::string Vorlage(const Bereich& b, double wert, std::string_view zusatz) {
+    std::string text = DS(b.Name);
+    if (!zusatz.empty()) (text += ' ') += zusatz;
+    text += " (" + MitEinheit("@", b.Einheit) + ") ";
     if (b.min == 0 && wert < 0) return text + DS("darf nicht negativ sein.");
     return text + DSFormat2("muss zwischen @ und @ sein.", Anzeigezahl::Zahltext(b.min),
                             MitEinheit(Anzeigezahl::Zahltext(b.max), b.Einheit));
 }
 } // namespace
 
-std::string Meldung(Größe größe, double wert) {
-    return DSFormat(Vorlage(Von(größe), wert), Anzeigezahl::Zahltext(wert));
+std::string Meldung(Größe größe, double wert, std::string_view zusatz) {
+    return DSFormat(Vorlage(Von(größe), wert, zusatz), Anzeigezahl::Zahltext(wert));
 }
 
-Prüfung Bereichsprüfung(Größe größe, double wert, Steuerelement* element) {
+Prüfung Bereichsprüfung(Größe größe, double wert, Steuerelement* element, std::string_view zusatz) {
     const Bereich& b = Von(größe);
     // A "none" passes as a value in the range would.
     if (b.NullIstKeiner && wert == 0) return {b.min, b.min, b.max, {}, element};
-    return {wert, b.min, b.max, Vorlage(b, wert), element};
+    return {wert, b.min, b.max, Vorlage(b, wert, zusatz), element};
 }
 
 bool Ausserhalb(std::int16_t tabelle, std::initializer_list<Prüfung> prüfungen, const std::string& vorspann) {
@@ -126,10 +146,23 @@ bool Ausserhalb(std::int16_t tabelle, std::initializer_list<Prüfung> prüfungen
     return false;
 }
 
+const Größe* Nutzungsgrösse(std::string_view schlüssel) {
+    for (const Nutzungswert& n : Nutzungsgrössen)
+        if (n.Schlüssel == schlüssel) return &n.größe;
+    return nullptr;
+}
+
 Prüfung Nutzungsprüfung(std::string_view schlüssel, double wert, Steuerelement* element) {
-    for (const Nutzungsgrenze& g : Grenzen)
-        if (g.Schlüssel == schlüssel) return {wert, g.min, g.max, std::string(g.vorlage), element};
+    if (const Größe* g = Nutzungsgrösse(schlüssel)) return Bereichsprüfung(*g, wert, element);
     return {0, 0, 0, {}, element};
+}
+
+bool NutzungAusserhalb(std::int16_t tabelle, std::initializer_list<std::string_view> schlüssel) {
+    const Projekt& p = Global::Projekt;
+    for (std::string_view s : schlüssel)
+        if (Ausserhalb(tabelle, {Nutzungsprüfung(s, p.ZGetNum(std::string(s)), nullptr)}, DS("Nutzung") + ": "))
+            return true;
+    return false;
 }
 
 bool OhneKategorie(const Projekt& projekt) {

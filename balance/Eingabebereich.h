@@ -36,12 +36,12 @@ enum class Größe : std::uint8_t {
     Raumtemperatur,          // a heated room's temperature, °C
     Nachbartemperatur,       // an unheated neighbour room's or the earth's, °C
     Energiebezugsfläche,     // m²
-    Fläche,                  // an envelope row's area, m²
+    Fläche,                  // an envelope row's area, m² (negative: a deduction)
     UWert,                   // W/m²K
     Psi,                     // a linear thermal bridge, W/mK
     Chi,                     // a point thermal bridge, W/K
-    Länge,                   // a linear thermal bridge's length, m
-    Anzahl,                  // a count of point bridges, windows
+    Länge,                   // a linear thermal bridge's length, m (negative: a deduction)
+    Anzahl,                  // a count of point bridges (negative: a deduction)
     Aussenluftrate,          // "AVE", m³/hm²
     Personenfläche,          // "PFl", m²/P
     WärmeabgabeProPerson,    // "PWP", W/P
@@ -55,6 +55,21 @@ enum class Größe : std::uint8_t {
     Betriebszeit,            // h/a
     Wärmerückgewinnung,      // %
     Leistung,                // an extra consumer's, W
+    BFaktorBu,               // the reduction towards an unheated room
+    BFaktorBG,               // the reduction towards the earth
+    Anlagennutzungsgrad,     // "HL_EtaV", the heat recovery's for the heat load
+    AussenluftrateBetrieb,   // "LmAVw", m³/h·m², during the units' operating time
+    AussenluftrateRuhe,      // "LmAVa", m³/h·m², outside it
+    Regelungszuschlag,       // "RZ", K
+    VorlauftemperaturB,      // "VTHB", component heating, °C (0: none)
+    VorlauftemperaturF,      // "VTHF", radiators in front of windows, °C (0: none)
+    Warmwasser,              // "WW", kWh/m²
+    Jahresmitteltemperatur,  // "JMT", of the climate station, °C
+    Neigung,                 // a window's tilt from the horizontal, ° (0: vertical)
+    Horizontwinkel,          // °
+    Überhangwinkel,          // °
+    Seitenblendenwinkel,     // °
+    Auslegungstemperatur,    // the heating-power estimate's outside temperature, °C
     // Components, windows and materials
     Schichtdicke,            // cm
     Lambda,                  // W/mK
@@ -88,8 +103,9 @@ bool Innerhalb(Größe größe, double wert);
 // The message for a value outside the range: "Die Raumtemperatur (-100 °C)
 // muss zwischen 5 und 40 °C sein.", or, below a range that starts at 0,
 // "Die Leistung (-100 W) darf nicht negativ sein."; numbers as the windows
-// show them.
-std::string Meldung(Größe größe, double wert);
+// show them. zusatz follows the name where the value is one of an item
+// ("Der U-Wert von Bauteil 2 (-0.17 W/m²K) ...").
+std::string Meldung(Größe größe, double wert, std::string_view zusatz = {});
 
 // One value and its range (bounds included); the message's "@" takes the
 // value as the windows show numbers.
@@ -102,8 +118,8 @@ struct Prüfung {
 };
 
 // The check of a value against its quantity's range, with the table's
-// message, for Ausserhalb.
-Prüfung Bereichsprüfung(Größe größe, double wert, Steuerelement* element);
+// message (zusatz as for Meldung), for Ausserhalb.
+Prüfung Bereichsprüfung(Größe größe, double wert, Steuerelement* element, std::string_view zusatz = {});
 
 // The first value outside its range (or not a number) becomes the pending
 // input error of the current zone's table (Fehlertabelle): vorspann and the
@@ -114,10 +130,18 @@ bool Ausserhalb(std::int16_t tabelle, std::initializer_list<Prüfung> prüfungen
 bool Ausserhalb(std::int16_t tabelle, std::initializer_list<Prüfung> prüfungen,
                 const std::function<std::string()>& vorspann);
 
-// The check of a zone's use value ("AVE", "PFl", "PWP", "PPr", "El", "fe",
-// "C") against its range as the balance reads it, with its message. The
-// value is mended in the use dialog. An unknown key is never out of range.
+// The quantity of a zone's use value ("Ti", "PFl", "PWP", "PPr", "El", "fe",
+// "AVE", "WW", "C", "RZ", "VTHB", "VTHF"); null for another key.
+const Größe* Nutzungsgrösse(std::string_view schlüssel);
+// The check of a zone's use value against its range as the balance reads
+// it, with its message. The value is mended in the use dialog. An unknown
+// key is never out of range.
 Prüfung Nutzungsprüfung(std::string_view schlüssel, double wert, Steuerelement* element);
+// The first of the current zone's use values (keys as above) outside its
+// range becomes the pending input error of the table: "Nutzung: " and the
+// message, at no field (they are mended in the use dialog). True when one
+// was.
+bool NutzungAusserhalb(std::int16_t tabelle, std::initializer_list<std::string_view> schlüssel);
 
 // The messages of a zone whose use lacks its building category (none of 1
 // to 12) or its heat-storage capacity (exactly 0; a negative one is out of

@@ -1,5 +1,6 @@
 #include "balance/Feldformat.h"
 
+#include "balance/Anzeigezahl.h"
 #include "frame/Steuerelemente.h"
 #include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVO_Format.h"
@@ -31,13 +32,28 @@ Feldformat Feldformat::Dekodieren(std::string_view code) {
     return f;
 }
 
+bool Feldformat::NurRauten(std::string_view s) {
+    return !s.empty() && (s[0] == '#' || s[0] == '.') && s.find_first_not_of("#.") == std::string_view::npos;
+}
+
+std::string Feldformat::Zahlanzeige(double wert, bool nullLeer) const {
+    if (wert == 0 && nullLeer) return {};
+    std::string s = basZIRVO_Format::ZahlFormatieren(wert, Stellen, NKSt);
+    if (!NurRauten(s)) return s;
+    // Too wide: the number itself, rounded to the format's decimals, without
+    // padding, with the separator the formatter uses.
+    std::string t = basVB6NumCvt::FestkommaText(wert, std::max<int>(NKSt, 0));
+    if (t.empty()) return s;
+    return Anzeigezahl::MitTrenner(std::move(t));
+}
+
 std::string Feldformat::Zellentext(std::string_view text) const {
-    if (Zahl) return basZIRVO_Format::ZahlTextFormatieren(text, Stellen, NKSt);
+    if (Zahl) return Zahlanzeige(basVB6NumCvt::ZahlLesen(text));
     return basZIRVO_Format::TextRechtsTrimmen(text);
 }
 
 std::string Feldformat::Zellentext(double wert) const {
-    if (Zahl) return wert == 0 ? std::string() : basZIRVO_Format::ZahlFormatieren(wert, Stellen, NKSt);
+    if (Zahl) return Zahlanzeige(wert);
     // A number put into a text field appears as the user writes it.
     std::string text = basVB6NumCvt::ZahlText(wert);
     std::size_t punkt = text.find('.');

@@ -27,11 +27,16 @@ struct Feldformat {
 
     // The text a cell shows for a value, and after the user left it: a number
     // field shows the number right-aligned by Stellen and NKSt, 0 (or a text
-    // that is no number) as an empty cell and a number too wide as "#" marks;
-    // a text field shows the text without trailing blanks.
+    // that is no number) as an empty cell and a number too wide for the
+    // width whole, rounded to the decimals (never "#" marks, which would
+    // read as 0); a text field shows the text without trailing blanks.
     std::string Zellentext(std::string_view text) const;
     // The same for a value given as a number.
     std::string Zellentext(double wert) const;
+    // The number as a number field shows it; 0 empty when nullLeer.
+    std::string Zahlanzeige(double wert, bool nullLeer = true) const;
+    // The formatter's answer for a number too wide for its width.
+    static bool NurRauten(std::string_view text);
     // The caption of a total label: like a cell, but 0 is shown as a number.
     std::string Labeltext(std::string_view text) const;
 };

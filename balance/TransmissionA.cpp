@@ -7,6 +7,7 @@
 // turn into the month's loss.
 #include "mainwindow/frmZIRVO3801.h"
 
+#include "balance/Eingabebereich.h"
 #include "balance/Transmissionshilfe.h"
 
 #include "balance/Anzeigezahl.h"
@@ -52,25 +53,21 @@ bool frmZIRVO3801::BerechnenEBF() {
         if (formel == 1) return true;
         if (formel == -1) TextFeldSetzen(txtEBFFl[i], wert);
         const double Fl = ZahlLesen(txtEBFFl[i].Text());
+        if (Transmissionshilfe::Ausserhalb(i, Eingabebereich::Größe::Fläche, Fl, txtEBFFl[i])) return true;
         SumFl += Fl;
         if (Fl < 0 && abzug < 0) abzug = i;
         // The computed column takes the row's area; the storey height is
         // kept for the record only.
         ZelleAnzeigen(txtEBFAh[i], formatAh, Fl);
         SumAh += ZahlLesen(txtEBFAh[i].Text());
-        // Areas beyond the range of numbers are refused, never stored.
-        if (!std::isfinite(SumFl) || !std::isfinite(SumAh)) {
-            Eingabefehler.Setzen(DS("Zahl zu gross (Überlauf)"), &txtEBFFl[i]);
-            return true;
-        }
     }
 
     // Rows may deduct; the area as a whole is never negative, or every value
     // per m² of it would change its sign.
-    if (basZIRVO3801::Runden(SumAh, 1) < 0) {
-        Eingabefehler.Setzen(DSFormat("Die Energiebezugsfläche (@ m²) darf nicht negativ sein.",
-                                      Anzeigezahl::Festkomma(SumAh, 1)),
-                             abzug < 0 ? nullptr : &txtEBFFl[abzug]);
+    const double EBF = basZIRVO3801::Runden(SumAh, 1);
+    if (!Eingabebereich::Innerhalb(Eingabebereich::Größe::Energiebezugsfläche, EBF)) {
+        Eingabefehler.Setzen(Eingabebereich::Meldung(Eingabebereich::Größe::Energiebezugsfläche, EBF),
+                             abzug < 0 || EBF > 0 ? nullptr : &txtEBFFl[abzug]);
         return true;
     }
 
@@ -100,6 +97,7 @@ bool frmZIRVO3801::BerechnenQtA() {
         Eingabefehler.Setzen(DS("Fehlende Klimastation"), nullptr);
         return true;
     }
+    if (Transmissionshilfe::ZonenwerteAusserhalb(TabelleA)) return true;
     std::array<double, 12> Te{};
     Global::Klimastation_MB2028.MonatsTemperaturen(Te);
 
@@ -108,11 +106,9 @@ bool frmZIRVO3801::BerechnenQtA() {
     const int n = std::min<int>(zeilen, txtDaC.Anzahl());
 
     std::array<double, 5> ATot{}, AU{};
+    std::array<int, 5> ersterAbzug{-1, -1, -1, -1, -1};
     Monatstabelle QtA{};
     double AeA = 0;
-    // Sum of the magnitudes of everything added up: while it is finite, no
-    // sum of this step (the year rows included) can overflow.
-    double betragssumme = 0;
 
     const Feldformat formatU = FeldformatLesen(txtDaU[0].Name);
     auto fehler = [](std::string_view text, TextBox& zelle) {
@@ -135,6 +131,7 @@ bool frmZIRVO3801::BerechnenQtA() {
         const int k = Codeposition(C, "DWBlp");
         if (k == 0) return fehler("Keinen gültigen Code.", txtDaC[i]);
         const int col = k - 1;
+        if (Transmissionshilfe::Ausserhalb(i, Transmissionshilfe::Flächengrösse(C), Fl, txtDaFl[i])) return true;
 
         const std::int16_t Bt = ZahlLesenInt(txtDaBt[i].Text());
         if (Bt != 0) {
@@ -151,15 +148,16 @@ bool frmZIRVO3801::BerechnenQtA() {
 
         // Area and U enter as the cells show them.
         const double U = ZahlLesen(txtDaU[i].Text());
-        if (col <= 2 && Transmissionshilfe::UWertNegativ(U, i, Bt,
-                                                         "Der U-Wert (@) von Bauteil @ darf nicht negativ sein.",
-                                                         txtDaBt[i], txtDaU[i]))
+        if (Transmissionshilfe::UAusserhalb(U, i, Bt, C, col <= 2 ? "Bauteil" : "Wärmebrücke", txtDaBt[i],
+                                            txtDaU[i]))
             return true;
 
         const std::string H = basZIRVO_Format::TextRechtsTrimmen(txtDaH[i].Text());
         double dT = 0;
         if (!H.empty()) {
             if (col > 2) return fehler("Bauteilheizung nur bei Dach-, Wand- oder Bodenfläche.", txtDaH[i]);
+            if (Transmissionshilfe::Ausserhalb(i, Eingabebereich::Größe::VorlauftemperaturB, VTB, txtDaH[i]))
+                return true;
             if (VTB <= Ti) return fehler("Unkorrekte Vorlauftemperatur für Bauteilheizung.", txtDaH[i]);
             // A heated component raises its own temperature by a quarter of
             // the flow temperature's excess over the room.
@@ -174,16 +172,13 @@ bool frmZIRVO3801::BerechnenQtA() {
             return true;
 
         const double h = U * Fl * 0.024 / EBF;
-        betragssumme += std::fabs(Fl) + std::fabs(U * Fl);
         std::array<double, 12> q{};
         for (std::size_t m = 0; m < 12; ++m) {
             q[m] = (Ti - Te[m] + dT) * Monatstage[m] * h;
             zeile[m] = q[m] * EBF;
-            betragssumme += 2 * std::fabs(q[m]) + std::fabs(zeile[m]);
         }
-        // Losses beyond the range of numbers are refused, never stored.
-        if (!std::isfinite(betragssumme)) return fehler("Zahl zu gross (Überlauf)", txtDaFl[i]);
 
+        if (Fl < 0 && ersterAbzug[static_cast<std::size_t>(col)] < 0) ersterAbzug[static_cast<std::size_t>(col)] = i;
         ATot[static_cast<std::size_t>(col)] += Fl;
         AU[static_cast<std::size_t>(col)] += U * Fl;
         for (std::size_t m = 0; m < 12; ++m) {
@@ -195,7 +190,8 @@ bool frmZIRVO3801::BerechnenQtA() {
         Gebäudehülle::Instanz().GH_A(zone, static_cast<std::int16_t>(i), C, Fl, Bt, U, !H.empty(), O, zeile);
     }
 
-    for (std::size_t c = 0; c < 5; ++c) AU[c] = ATot[c] != 0 ? AU[c] / ATot[c] : 0;
+    if (Transmissionshilfe::AbzugZuGross({"DWBlp", ATot, AU, ersterAbzug}, txtDaFl)) return true;
+    for (std::size_t c = 0; c < 5; ++c) AU[c] = Transmissionshilfe::Mittelwert(AU[c], ATot[c]);
 
     p.ZSetArr2(QtA, "QtA");
     p.ZSetArrX(std::vector<double>(ATot.begin(), ATot.end()), "ATotA");

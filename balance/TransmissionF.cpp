@@ -5,6 +5,7 @@
 #include "mainwindow/frmZIRVO3801.h"
 
 #include "balance/Anzeigezahl.h"
+#include "balance/Eingabebereich.h"
 #include "balance/Gebaeudehuelle.h"
 #include "balance/Klimastation_MB2028.h"
 #include "balance/Monatsbilanz.h"
@@ -82,17 +83,16 @@ bool frmZIRVO3801::BerechnenQtF() {
     const double VTF = P.Zone__VorlauftemperaturF();
     if (EBF == 0) return Fehler(DS("Fehlende EBF"), nullptr);
     if (!Global::Klimastation_MB2028.Vorhanden()) return Fehler(DS("Fehlende Klimastation"), nullptr);
+    if (ZonenwerteAusserhalb(TabelleF)) return true;
     std::array<double, 12> Te{};
     Global::Klimastation_MB2028.MonatsTemperaturen(Te);
 
     const Verschattungsfaktor& verschattung = Verschattungsfaktor::Instanz();
     std::array<double, 4> ATot{}, AU{};
+    std::array<int, 4> ersterAbzug{-1, -1, -1, -1};
     Monatstabelle QtF{};
     Monatsarray QgS{};
     double AeF = 0;
-    // Sum of the magnitudes of everything added up: while it is finite, no
-    // sum of this step (the year values included) can overflow.
-    double betragssumme = 0;
 
     const int zeilen = Zeilenzahl(*this, TabelleF, txtFC.Anzahl());
     const Feldformat formatU = FeldformatLesen(txtFU[0].Name), formatG = FeldformatLesen(txtFg[0].Name),
@@ -129,6 +129,7 @@ bool frmZIRVO3801::BerechnenQtF() {
         const int col = Codespalte(C, CodesF);
         if (col < 0) return Fehler(DSFormat("Ungültiger Code: '@'", C), &txtFC[i]);
         const bool fenster = col <= 1; // windows and doors
+        if (Ausserhalb(i, Flächengrösse(C), Fl, txtFFl[i])) return true;
 
         const std::int16_t Bt = ZahlLesenInt(txtFBt[i].Text());
         if (Bt != 0) {
@@ -140,16 +141,14 @@ bool frmZIRVO3801::BerechnenQtF() {
                     return Fehler(DS("Fenster nicht gefunden"), &txtFBt[i]);
                 // A value of the item outside 0..1 would leave the row with
                 // what it held before: it is an error of the item.
-                if (gWert < 0)
+                const auto elementwert = [&](Eingabebereich::Größe größe, int glied) {
+                    const double x = P.PGetColl("F-" + std::to_string(Bt))->Zahl(glied);
                     return Fehler(basZIRVOFehler::Zeilenangabe(i) +
-                                      DSFormat("Der g-Wert von Fenster @ muss zwischen 0 und 1 sein.", std::to_string(Bt)),
+                                      Eingabebereich::Meldung(größe, x, DSFormat("von Fenster @", std::to_string(Bt))),
                                   &txtFBt[i]);
-                if (ffWert < 0)
-                    return Fehler(basZIRVOFehler::Zeilenangabe(i) +
-                                      DSFormat("Der Abminderungsfaktor für Fensterrahmen von Fenster @ muss "
-                                               "zwischen 0 und 1 sein.",
-                                               std::to_string(Bt)),
-                                  &txtFBt[i]);
+                };
+                if (gWert < 0) return elementwert(Eingabebereich::Größe::GWert, 5);
+                if (ffWert < 0) return elementwert(Eingabebereich::Größe::Rahmenfaktor, 6);
                 ZelleAnzeigen(txtFU[i], formatU, wert);
                 if (gWert >= 0 && gWert <= 1) ZelleAnzeigen(txtFg[i], formatG, gWert);
                 if (ffWert >= 0 && ffWert <= 1) ZelleAnzeigen(txtFFF[i], formatFF, ffWert);
@@ -162,14 +161,13 @@ bool frmZIRVO3801::BerechnenQtF() {
         }
 
         const double U = ZahlLesen(txtFU[i].Text());
-        if (fenster &&
-            UWertNegativ(U, i, Bt, "Der U-Wert (@) von Fenster @ darf nicht negativ sein.", txtFBt[i], txtFU[i]))
-            return true;
+        if (UAusserhalb(U, i, Bt, C, fenster ? "Fenster" : "Wärmebrücke", txtFBt[i], txtFU[i])) return true;
 
         double dT = 0;
         const std::string H = basZIRVO_Format::TextRechtsTrimmen(txtFH[i].Text());
         if (!H.empty()) {
             if (col != 0) return Fehler(DS("Vorgelagerte Heizkörper nur bei Fenster möglich."), &txtFH[i]);
+            if (Ausserhalb(i, Eingabebereich::Größe::VorlauftemperaturF, VTF, txtFH[i])) return true;
             if (!(VTF > Ti)) return Fehler(DS("Unkorrekte Vorlauftemperatur für Heizkörper vor Fenster."), &txtFH[i]);
             dT = (VTF - P.ZGetNum("Ti")) / 2;
             if (H != "*") TextFeldSetzen(txtFH[i], std::string_view("*"));
@@ -207,18 +205,19 @@ bool frmZIRVO3801::BerechnenQtF() {
                      DSFormat2(" fS2 = @  |  fS3 = @ ", faktortext(fS2), faktortext(fS3))});
             tipps.texte = &*gemacht;
 
-            if (g != 0 && (g < 0 || g > 1))
-                return Fehler(basZIRVOFehler::Zeilenangabe(i) +
-                                  DSFormat("Der g-Wert (@) muss zwischen 0 und 1 sein.", Anzeigezahl::Zahltext(g)),
-                              &txtFg[i]);
-            if (On != 0 && (On != std::floor(On) || On < 0 || On >= 90))
+            if (Ausserhalb(i, Eingabebereich::Größe::GWert, g, txtFg[i])) return true;
+            if (Ausserhalb(i, Eingabebereich::Größe::Neigung, On, txtFOn[i])) return true;
+            if (On != std::floor(On))
                 return Fehler(DSFormat("Ungültiger Neigungswinkel: @", Anzeigezahl::Zahltext(On)), &txtFOn[i]);
             if (Global::Klimastation_MB2028.Globalstrahlung(G, Or, static_cast<std::int16_t>(On)) != 0)
                 return Fehler(DSFormat("Ungültige Himmelsrichtung: @", O), &txtFO[i]);
             for (double& wert : G) wert /= 3.6; // MJ/m² -> kWh/m²
-            if (FF < 0 || FF > 1)
-                return Fehler(DSFormat("Ungültiger Abminderungsfaktor Fensterrahmen: @", Anzeigezahl::Zahltext(FF)),
-                              &txtFFF[i]);
+            if (Ausserhalb(i, Eingabebereich::Größe::Rahmenfaktor, FF, txtFFF[i])) return true;
+            // The angles as typed: a text that is none, or one outside its
+            // range, would read as another shading.
+            for (auto [zelle, überhang] : {std::pair{&txtFFS1[i], false}, std::pair{&txtFFS23[i], true}})
+                if (std::string fehler = Verschattungsfaktor::Winkelfehler(zelle->Text(), überhang); !fehler.empty())
+                    return Fehler(basZIRVOFehler::Zeilenangabe(i) + fehler, zelle);
             if (FF != 0) {
                 if (!(fS1 > 0 && fS1 <= 1))
                     return Fehler(DSFormat("Ungültiger Verschattungsfaktor Horizont: @", Anzeigezahl::Zahltext(fS1)),
@@ -233,23 +232,20 @@ bool frmZIRVO3801::BerechnenQtF() {
         if (fenster && UWertFehlt(U, i, Bt, "Das Fenster Nr. @ hat keinen U-Wert.", txtFBt[i], txtFU[i])) return true;
 
         const double h = U * Fl * 0.024 / EBF;
-        betragssumme += std::fabs(Fl) + std::fabs(U * Fl);
         std::array<double, 12> q{}, gs{};
         for (std::size_t m = 0; m < 12; ++m) {
             q[m] = (Ti - Te[m] + dT) * Monatstage[m] * h;
             verluste[m] = q[m] * EBF;
-            betragssumme += 2 * std::fabs(q[m]) + std::fabs(verluste[m]);
         }
         if (fenster) {
             const double s = g * 0.9 * Fl * FF * fS1 * fS23 / EBF;
             for (std::size_t m = 0; m < 12; ++m) {
                 gs[m] = s * G[m];
                 gewinne[m] = gs[m] * EBF;
-                betragssumme += std::fabs(gs[m]) + std::fabs(gewinne[m]);
             }
         }
-        if (!std::isfinite(betragssumme)) return Fehler(DS("Zahl zu gross (Überlauf)"), &txtFFl[i]);
 
+        if (Fl < 0 && ersterAbzug[col] < 0) ersterAbzug[col] = i;
         ATot[col] += Fl;
         AU[col] += U * Fl;
         for (std::size_t m = 0; m < 12; ++m) {
@@ -267,6 +263,7 @@ bool frmZIRVO3801::BerechnenQtF() {
     QgS[12] = 0;
     for (std::size_t m = 0; m < 12; ++m) QgS[12] += QgS[m];
 
+    if (AbzugZuGross({CodesF, ATot, AU, ersterAbzug}, txtFFl)) return true;
     std::vector<double> ATotX(ATot.begin(), ATot.end()), AUX(4);
     for (std::size_t c = 0; c < 4; ++c) AUX[c] = Mittelwert(AU[c], ATot[c]);
 

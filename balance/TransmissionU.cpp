@@ -45,15 +45,14 @@ bool frmZIRVO3801::BerechnenQtU() {
     const double VTB = P.Zone__VorlauftemperaturB();
     if (EBF == 0) return Fehler(DS("Fehlende EBF"), nullptr);
     if (!Global::Klimastation_MB2028.Vorhanden()) return Fehler(DS("Fehlende Klimastation"), nullptr);
+    if (ZonenwerteAusserhalb(TabelleU)) return true;
     std::array<double, 12> Te{};
     Global::Klimastation_MB2028.MonatsTemperaturen(Te);
 
     std::array<double, 5> ATot{}, AU{};
+    std::array<int, 5> ersterAbzug{-1, -1, -1, -1, -1};
     Monatstabelle QtU{};
     double AeU = 0;
-    // Sum of the magnitudes of everything added up: while it is finite, no
-    // sum of this step (the year rows included) can overflow.
-    double betragssumme = 0;
 
     const int zeilen = Zeilenzahl(*this, TabelleU, txtDuC.Anzahl());
     const Feldformat formatU = FeldformatLesen(txtDuU[0].Name);
@@ -71,6 +70,7 @@ bool frmZIRVO3801::BerechnenQtU() {
         const std::string C = basZIRVO_Format::TextTrimmen(txtDuC[i].Text());
         const int col = Codespalte(C, CodesU);
         if (col < 0) return Fehler(DS("Keinen gültigen Code."), &txtDuC[i]);
+        if (Ausserhalb(i, Flächengrösse(C), Fl, txtDuFl[i])) return true;
 
         const std::int16_t Bt = ZahlLesenInt(txtDuBt[i].Text());
         if (Bt != 0) {
@@ -86,14 +86,13 @@ bool frmZIRVO3801::BerechnenQtU() {
         }
 
         const double U = ZahlLesen(txtDuU[i].Text());
-        if (col <= 2 &&
-            UWertNegativ(U, i, Bt, "Der U-Wert (@) von Bauteil @ darf nicht negativ sein.", txtDuBt[i], txtDuU[i]))
-            return true;
+        if (UAusserhalb(U, i, Bt, C, col <= 2 ? "Bauteil" : "Wärmebrücke", txtDuBt[i], txtDuU[i])) return true;
 
         double dT = 0;
         const std::string H = basZIRVO_Format::TextRechtsTrimmen(txtDuH[i].Text());
         if (!H.empty()) {
             if (col > 2) return Fehler(DS("Bauteilheizung nur bei Dach-, Wand- oder Bodenfläche."), &txtDuH[i]);
+            if (Ausserhalb(i, Eingabebereich::Größe::VorlauftemperaturB, VTB, txtDuH[i])) return true;
             if (!(VTB > Ti)) return Fehler(DS("Unkorrekte Vorlauftemperatur für Bauteilheizung."), &txtDuH[i]);
             dT = (VTB - P.ZGetNum("Ti")) / 4;
             if (H != "*") TextFeldSetzen(txtDuH[i], std::string_view("*"));
@@ -124,17 +123,15 @@ bool frmZIRVO3801::BerechnenQtU() {
             // A b-factor is the share of the loss against outside air that
             // the unheated room or the earth lets through: 0 to all of it.
             b = ZahlLesen(Bu.empty() ? BG : Bu);
-            if (Eingabebereich::Ausserhalb(TabelleU, {{b, 0, 1,
-                                             Bu.empty() ? "Der b-Faktor bG (@) muss zwischen 0 und 1 sein."
-                                                        : "Der b-Faktor bu (@) muss zwischen 0 und 1 sein.",
-                                             Bu.empty() ? &txtDuBG[i] : &txtDuBu[i]}},
-                                           [i] { return basZIRVOFehler::Zeilenangabe(i); }))
+            if (Ausserhalb(i, Bu.empty() ? Eingabebereich::Größe::BFaktorBG : Eingabebereich::Größe::BFaktorBu, b,
+                           Bu.empty() ? txtDuBG[i] : txtDuBu[i]))
                 return true;
         } else if (IstZahltext(Tin)) {
             // A room temperature counts in whole degrees.
             bModus = false;
             Tn = basZIRVO3801::Runden(ZahlLesen(Tin), 0);
             if (Tin != ZahlText(Tn)) TextFeldSetzen(txtDuTin[i], Tn);
+            if (Ausserhalb(i, Eingabebereich::Größe::Nachbartemperatur, Tn, txtDuTin[i])) return true;
         } else {
             bModus = false;
             if (NachbarzoneTemperatur(Tin, Tn, true))
@@ -148,22 +145,25 @@ bool frmZIRVO3801::BerechnenQtU() {
                 NachbarzoneTemperatur(Tin, T0, false);
                 Tn += (VT - T0) / 4;
             }
+            // The neighbour zone's own values are checked with it; what this
+            // row takes of them is checked here.
+            if (!Eingabebereich::Innerhalb(Eingabebereich::Größe::Nachbartemperatur, Tn))
+                return Fehler(basZIRVOFehler::Zeilenangabe(i) + DSFormat("Nachbarzone @", Tin) + ": " +
+                                  Eingabebereich::Meldung(Eingabebereich::Größe::Nachbartemperatur, Tn),
+                              &txtDuTin[i]);
         }
 
         if (col <= 2 && UWertFehlt(U, i, Bt, "Das Bauteil Nr. @ hat keinen U-Wert.", txtDuBt[i], txtDuU[i]))
             return true;
 
         const double h = U * Fl * 0.024 / EBF;
-        betragssumme += std::fabs(Fl) + std::fabs(U * Fl);
         std::array<double, 12> q{};
         for (std::size_t m = 0; m < 12; ++m) {
             q[m] = bModus ? (Ti - Te[m] + dT) * Monatstage[m] * h * b : (Ti - Tn + dT) * Monatstage[m] * h;
             zeile[m] = q[m] * EBF;
-            betragssumme += 2 * std::fabs(q[m]) + std::fabs(zeile[m]);
         }
-        if (!std::isfinite(betragssumme))
-            return Fehler(DS("Zahl zu gross (Überlauf)"), &txtDuFl[i]);
 
+        if (Fl < 0 && ersterAbzug[col] < 0) ersterAbzug[col] = i;
         ATot[col] += Fl;
         AU[col] += U * Fl;
         for (std::size_t m = 0; m < 12; ++m) {
@@ -176,6 +176,7 @@ bool frmZIRVO3801::BerechnenQtU() {
                                      ZahlLesen(BG), Tin, zeile);
     }
 
+    if (AbzugZuGross({CodesU, ATot, AU, ersterAbzug}, txtDuFl)) return true;
     std::vector<double> ATotX(ATot.begin(), ATot.end()), AUX(5);
     for (std::size_t c = 0; c < 5; ++c) AUX[c] = Mittelwert(AU[c], ATot[c]);
 

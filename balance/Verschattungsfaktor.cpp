@@ -1,6 +1,8 @@
 #include "balance/Verschattungsfaktor.h"
 
+#include "balance/Eingabebereich.h"
 #include "frame/basVB6NumCvt.h"
+#include "frame/basZIRVODialogSprache.h"
 #include "frame/basZIRVO3801.h"
 #include "frame/basZIRVO_Format.h"
 
@@ -283,6 +285,37 @@ double Verschattungsfaktor::fS23_Parse(const std::string& Winkeltext, const std:
     gelesen.Merken(Winkeltext, Orientierung, f, fS2, fS3);
     return f;
 }
+
+std::string Verschattungsfaktor::Winkelfehler(std::string_view Winkeltext, bool überhang) {
+    using Eingabebereich::Größe;
+    const std::string t = basZIRVO_Format::TextTrimmen(Winkeltext);
+    if (t.empty() || t == "-") return {};
+    // One angle is a number: "." or "," its decimal point.
+    // The horizon counts in whole degrees.
+    const auto winkel = [](std::string_view teil, Größe größe) -> std::string {
+        if (!istWinkel(teil))
+            return DSFormat2("@ (@) ist keine Zahl.", DS(Eingabebereich::Von(größe).Name), std::string(teil));
+        double w = ZahlLesen(teil);
+        if (größe == Größe::Horizontwinkel) w = basZIRVO3801::Runden(w, 0);
+        return Eingabebereich::Innerhalb(größe, w) ? std::string() : Eingabebereich::Meldung(größe, w);
+    };
+    if (!überhang) return winkel(t, Größe::Horizontwinkel);
+    std::size_t anfang = 0;
+    for (int k = 0;; ++k) {
+        const std::size_t komma = t.find(',', anfang);
+        if (k == 3) return DSFormat("Für Überhang und Seitenblenden gibt es höchstens drei Winkel: @", t);
+        const std::string teil = basZIRVO_Format::TextTrimmen(
+            std::string_view(t).substr(anfang, komma == std::string::npos ? std::string::npos : komma - anfang));
+        if (!teil.empty()) {
+            std::string fehler = winkel(teil, k == 0 ? Größe::Überhangwinkel : Größe::Seitenblendenwinkel);
+            if (!fehler.empty()) return fehler;
+        }
+        if (komma == std::string::npos) return {};
+        anfang = komma + 1;
+    }
+}
+
+bool Verschattungsfaktor::IstWinkel(std::string_view text) { return istWinkel(text); }
 
 Verschattungsfaktor& Verschattungsfaktor::Instanz() {
     static Verschattungsfaktor instanz;

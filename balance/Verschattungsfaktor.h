@@ -38,6 +38,15 @@ public:
     double fS23_Parse(const std::string& Winkeltext, const std::string& Orientierung, double& fS2,
                       double& fS3) const;
 
+    // What is wrong with an entered horizon angle (überhang False) or list
+    // of overhang and side-fin angles, as a message naming the angle, the
+    // text and the range; "" when the factors can be read from it (an empty
+    // text and "-" included).
+    static std::string Winkelfehler(std::string_view Winkeltext, bool überhang);
+    // True when the whole text is one angle: an optional sign, digits and
+    // at most one decimal point or comma.
+    static bool IstWinkel(std::string_view text);
+
     // The program's instance, created on first use.
     static Verschattungsfaktor& Instanz();
 };

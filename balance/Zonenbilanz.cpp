@@ -5,10 +5,13 @@
 // current again before it returns, on every way out.
 #include "mainwindow/frmZIRVO3801.h"
 
+#include "balance/Eingabebereich.h"
 #include "balance/Gebaeudehuelle.h"
+#include "balance/Klimastation_MB2028.h"
 #include "balance/Monatsbilanz.h"
 #include "balance/frmGewinn.h"
 #include "balance/frmLueftung.h"
+#include "balance/frmQh.h"
 #include "frame/Statusmeldung.h"
 #include "frame/basZIRVODialogSprache.h"
 #include "frame/basZIRVOFehler.h"
@@ -37,6 +40,15 @@ private:
 bool frmZIRVO3801::ZoneSchritteBerechnen(const Tabellenvorlauf* vorlauf) {
     Projekt& p = Global::Projekt;
     const std::int16_t zone = p.GetNZone();
+    // The use values no step below reads (and the room temperature, which
+    // they all read) are checked first; the others where they are read.
+    Eingabefehler.Beginnen(zone, 0);
+    if (Eingabebereich::NutzungAusserhalb(0, {"Ti", "RZ", "WW", "VTHB", "VTHF"})) return true;
+    // The annual mean temperature the project keeps of its station sets the limit.
+    if (Eingabebereich::Ausserhalb(0, {Eingabebereich::Bereichsprüfung(Eingabebereich::Größe::Jahresmitteltemperatur,
+                                                                       p.PGetNum("JMT"), nullptr)},
+                                   DS("Klimadaten") + ": "))
+        return true;
     if (vorlauf) {
         // The tables as the load computed them from these very inputs: the
         // records their rows entered, and each table's note and record of
@@ -64,6 +76,16 @@ bool frmZIRVO3801::ZoneSchritteBerechnen(const Tabellenvorlauf* vorlauf) {
     p.ZGetArr1(Qt, "Qt");
     p.ZGetArr1(EtaG, "EtaG");
     Gebäudehülle::Instanz().Gesamtwärmeverlust(zone, Qt, EtaG);
+
+    // The last guard: no figure of the result that no building has reaches
+    // a window or a printout. (The heating-power estimate's design
+    // computation shows none of them.)
+    if (const std::string fehler = Auslegungsfall ? std::string() : frmQh::Unmöglich(frmQh::NachweiswerteRechnen());
+        !fehler.empty()) {
+        Eingabefehler.Beginnen(zone, 0);
+        Eingabefehler.Setzen(fehler, nullptr);
+        return true;
+    }
     return false;
 }
 

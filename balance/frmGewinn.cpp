@@ -197,14 +197,13 @@ bool frmGewinn::EingabenAusserhalb() {
                     Nutzungsprüfung("C", Global::Projekt.ZGetNum("C"), nullptr)},
                    nutzung))
         return true;
+    using Eingabebereich::Bereichsprüfung;
+    using enum Eingabebereich::Größe;
     for (int i = 0; i < Verbraucherzeilen; ++i)
         if (Ausserhalb(tabelle,
-                       {{ZahlLesen(txtW[i].Text()), 0, Eingabebereich::Unbegrenzt,
-                         "Die Leistung (@ W) darf nicht negativ sein.", &txtW[i]},
-                        {ZahlLesen(txtha[i].Text()), 0, Eingabebereich::Jahresstunden,
-                         "Die Betriebszeit (@ h/a) muss zwischen 0 und 8760 h/a sein.", &txtha[i]},
-                        {ZahlLesen(txtfe[i].Text()), 0, 1, "Der Reduktionsfaktor fEl (@) muss zwischen 0 und 1 sein.",
-                         &txtfe[i]}},
+                       {Bereichsprüfung(Leistung, ZahlLesen(txtW[i].Text()), &txtW[i]),
+                        Bereichsprüfung(Betriebszeit, ZahlLesen(txtha[i].Text()), &txtha[i]),
+                        Bereichsprüfung(ReduktionsfaktorEl, ZahlLesen(txtfe[i].Text()), &txtfe[i])},
                        [i] { return DS("Wärmeeinträge") + ", " + basZIRVOFehler::Zeilenangabe(i); }))
             return true;
     return false;

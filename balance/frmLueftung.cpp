@@ -17,11 +17,6 @@
 using Anzeigezahl::Endlich;
 using Anzeigezahl::Festkomma;
 
-namespace {
-// The heat-recovery efficiency of the heat load: from 0 to just below 1.
-const double EtaVBereich = std::nextafter(1.0, 0.0);
-} // namespace
-
 namespace Global {
 ::frmLüftung frmLüftung;
 } // namespace Global
@@ -288,7 +283,8 @@ bool frmLüftung::LüftungBerechnen() {
 
 bool frmLüftung::EingabenAusserhalb(int modus) {
     using Eingabebereich::Ausserhalb;
-    using Eingabebereich::Unbegrenzt;
+    using Eingabebereich::Bereichsprüfung;
+    using enum Eingabebereich::Größe;
     const std::int16_t tabelle = basZIRVOFehler::TabelleLüftung;
     // The natural ventilation's air rate is a value of the zone's use.
     if (Ausserhalb(tabelle, {Eingabebereich::Nutzungsprüfung("AVE", AVE_, &lblAVEnL)}, DS("Nutzung") + ": "))
@@ -299,13 +295,9 @@ bool frmLüftung::EingabenAusserhalb(int modus) {
     if (modus != 0) {
         for (int i = 0; i < Gerätezeilen; ++i)
             if (Ausserhalb(tabelle,
-                           {{ZahlLesen(txtLSt[i].Text()), 0, Unbegrenzt,
-                             "Der Luftstrom des Lüftungsgeräts (@ m³/h) darf nicht negativ sein.", &txtLSt[i]},
-                            {ZahlLesen(txtha[i].Text()), 0, Eingabebereich::Jahresstunden,
-                             "Die Betriebszeit des Lüftungsgeräts (@ h/a) muss zwischen 0 und 8760 h/a sein.",
-                             &txtha[i]},
-                            {ZahlLesen(txtWRG[i].Text()), 0, 100,
-                             "Die Wärmerückgewinnung WRG (@ %) muss zwischen 0 und 100 % sein.", &txtWRG[i]}},
+                           {Bereichsprüfung(Luftstrom, ZahlLesen(txtLSt[i].Text()), &txtLSt[i]),
+                            Bereichsprüfung(Betriebszeit, ZahlLesen(txtha[i].Text()), &txtha[i]),
+                            Bereichsprüfung(Wärmerückgewinnung, ZahlLesen(txtWRG[i].Text()), &txtWRG[i])},
                            vorspann))
                 return true;
         // A unit's air counts only for its operating time: without one it
@@ -321,30 +313,19 @@ bool frmLüftung::EingabenAusserhalb(int modus) {
             return true;
         }
         if (Ausserhalb(tabelle,
-                       {{ZahlLesen(txtAVEMLwB.Text()), 0, Unbegrenzt,
-                         "Der Aussenluft-Volumenstrom während der Betriebszeit (@ m³/h·m²) darf nicht negativ sein.",
-                         &txtAVEMLwB},
-                        {ZahlLesen(txtAVEMLaB.Text()), 0, Unbegrenzt,
-                         "Der Aussenluft-Volumenstrom ausserhalb der Betriebszeit (@ m³/h·m²) darf nicht negativ "
-                         "sein.",
-                         &txtAVEMLaB}},
+                       {Bereichsprüfung(AussenluftrateBetrieb, ZahlLesen(txtAVEMLwB.Text()), &txtAVEMLwB),
+                        Bereichsprüfung(AussenluftrateRuhe, ZahlLesen(txtAVEMLaB.Text()), &txtAVEMLaB)},
                        vorspann))
             return true;
     }
     // The heat load divides by the effectiveness whenever it is given, and
     // then counts the recovery's efficiency, which takes away at most what
-    // lies above the base rate: from 1 on it is no efficiency at all.
+    // lies above the base rate.
     const double fV = Heizlastwert(txtfV, "HL_fV");
-    return Ausserhalb(tabelle,
-                      {{fV, 0, Unbegrenzt, "Die Lüftungseffektivität der mechanischen Lüftung (@) darf nicht negativ sein.",
-                        &txtfV}},
-                      vorspann) ||
-           (fV != 0 && Ausserhalb(tabelle,
-                                  {{Heizlastwert(txtEtaV, "HL_EtaV"), 0, EtaVBereich,
-                                    "Der Anlagennutzungsgrad der Wärmerückgewinnung (@) muss mindestens 0 und kleiner "
-                                    "als 1 sein.",
-                                    &txtEtaV}},
-                                  vorspann));
+    return Ausserhalb(tabelle, {Bereichsprüfung(Lüftungseffektivität, fV, &txtfV)}, vorspann) ||
+           (fV != 0 &&
+            Ausserhalb(tabelle, {Bereichsprüfung(Anlagennutzungsgrad, Heizlastwert(txtEtaV, "HL_EtaV"), &txtEtaV)},
+                       vorspann));
 }
 
 bool frmLüftung::LüftungSpeichern() {
@@ -389,7 +370,7 @@ void frmLüftung::HeizlastLuftstromAnzeigen() {
     const double EtaV = ZahlLesen(txtEtaV.Text());
     const double fV = ZahlLesen(txtfV.Text());
     // An efficiency the heat load does not take shows no rate either.
-    const bool etaGültig = EtaV >= 0 && EtaV <= EtaVBereich;
+    const bool etaGültig = Eingabebereich::Innerhalb(Eingabebereich::Größe::Anlagennutzungsgrad, EtaV);
     const double q = fV != 0 && etaGültig ? Endlich((AVEnL - 0.15) * (1 - EtaV) / fV + 0.15) : 0.0;
     lblQth.setCaption(q == 0 ? std::string() : Festkomma(q, 2));
 }
@@ -450,8 +431,16 @@ void frmLüftung::optML_Click(int Index) {
 void frmLüftung::txtAnteilML_LostFocus() { LüftungBerechnen(); }
 void frmLüftung::txtAVEMLwB_LostFocus() { LüftungBerechnen(); }
 void frmLüftung::txtAVEMLaB_LostFocus() { LüftungBerechnen(); }
-void frmLüftung::txtEtaV_Change() { HeizlastLuftstromAnzeigen(); }
-void frmLüftung::txtfV_Change() { HeizlastLuftstromAnzeigen(); }
+// While the dialog is open, an effectiveness or efficiency no system has
+// empties the results and is named at once, as the other fields are.
+void frmLüftung::txtEtaV_Change() {
+    HeizlastLuftstromAnzeigen();
+    if (Visible) LüftungBerechnen();
+}
+void frmLüftung::txtfV_Change() {
+    HeizlastLuftstromAnzeigen();
+    if (Visible) LüftungBerechnen();
+}
 
 void frmLüftung::txtBez_GotFocus(int) {}
 void frmLüftung::txtLSt_GotFocus(int) {}

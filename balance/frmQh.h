@@ -65,6 +65,25 @@ public:
     // Esc (27) closes the window; the next opening computes again.
     void Form_KeyPress(std::int16_t& KeyAscii);
 
+    // The proof values of the current zone from its stored balance, as the
+    // window shows them before rounding: the year's heating demand, the
+    // envelope area and number, the limit (HgNw before, Grenzwert after the
+    // factors of a conversion or a target), the heat load and its limit.
+    struct Nachweiswerte {
+        double Qt = 0, Qug = 0, Qh = 0;
+        double EBF = 0, AeA = 0, AeU = 0, AeF = 0, Ae = 0, AEBF = 0;
+        std::int16_t Gk = 0;
+        double JMT = 0, HgNw = 0, Grenzwert = 0;
+        double PhNw = 0, PhNwGw = 0;
+    };
+    static Nachweiswerte NachweiswerteRechnen();
+    // What of them no building has: a heating demand, envelope area,
+    // limit, heat load or heat-load limit that would show as negative, or
+    // one that cannot be computed. The message names the figure and what it
+    // is computed from; "" when every figure can be shown. A zone without
+    // energy reference area has no envelope number, limit or heat load.
+    static std::string Unmöglich(const Nachweiswerte& w);
+
     bool Geladen() const { return geladen_; }
     bool Berechnet() const { return berechnet_; }
 

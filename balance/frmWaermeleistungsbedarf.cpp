@@ -1,7 +1,9 @@
 #include "balance/frmWaermeleistungsbedarf.h"
 
 #include "balance/Anzeigezahl.h"
+#include "balance/Eingabebereich.h"
 #include "balance/Klimastation_MB2028.h"
+#include "frame/Plattform.h"
 #include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVO3801.h"
 #include "frame/basZIRVODialogSprache.h"
@@ -11,6 +13,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 using Anzeigezahl::Festkomma;
 using Anzeigezahl::Zahltext;
@@ -120,6 +123,15 @@ void frmWärmeleistungsbedarf::cmdBerechnen_Click() {
     const double T = ZahlLesen(txtAlT.Text());
     const double V = ZahlLesen(txtAlV.Text());
     const double EBF = projekt.ZGetNum("EBF");
+    // A design condition no building meets gives no power.
+    for (const auto& [größe, wert] : {std::pair{Eingabebereich::Größe::Auslegungstemperatur, T},
+                                      std::pair{Eingabebereich::Größe::Aussenluftrate, V}})
+        if (!Eingabebereich::Innerhalb(größe, wert)) {
+            txtResultat.setText("");
+            Plattform::meldungen().Zeigen(Eingabebereich::Meldung(größe, wert), basZIRVO3801::ProgrammTitel,
+                                          Plattform::Symbol::Fehler, Plattform::Knöpfe::OK);
+            return;
+        }
 
     bool fehler = false;
     const double P = WärmeleistungBerechnen(T, V, fehler);

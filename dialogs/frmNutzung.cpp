@@ -1,6 +1,7 @@
 #include "dialogs/frmNutzung.h"
 
 #include "balance/Anzeigezahl.h"
+#include "balance/Eingabebereich.h"
 #include "balance/Gebaeudekategorie.h"
 #include "dialogs/frmNutzungZone.h"
 #include "frame/Plattform.h"
@@ -302,6 +303,20 @@ bool frmNutzung::ZonenwertePrüfen() {
     if (rz != "0" && rz != "1" && rz != "2")
         return fehler("Bitte Regelungszuschlag zur Raumtemperatur (0-2[K]) angeben.", txtRR);
     if (ZahlLesen(txtC.Text()) == 0) return fehler(DSFormat("Bitte Wärmespeicherfähigkeit angeben (z.B. @).", Anzeigezahl::Festkomma(0.08, 2)), txtC);
+    // Every number lies in its range as it will be stored (an empty box of
+    // a standard-use value stores the category's standard, which does).
+    const auto ausserhalb = [&](TextBox& box, const char* schlüssel) {
+        const double wert = ZahlLesen(box.Text());
+        const Eingabebereich::Größe* größe = Eingabebereich::Nutzungsgrösse(schlüssel);
+        if (!größe || Eingabebereich::Innerhalb(*größe, wert)) return false;
+        meldung_ = Eingabebereich::Meldung(*größe, wert);
+        fehlerElement_ = &box;
+        return true;
+    };
+    for (const auto& z : Standardzeilen)
+        if (ZahlLesen((this->*z.Box).Text()) != 0 && ausserhalb(this->*z.Box, z.Schlüssel)) return true;
+    for (const auto& z : Wertzeilen)
+        if (z.Nachkommastellen != OhneFormat && ausserhalb(this->*z.Box, z.Schlüssel)) return true;
 
     const std::int16_t gk = cboGebKatItemData[static_cast<std::size_t>(kat)];
     p.ZSetInt(gk, "Gk");

@@ -5,8 +5,9 @@
 //
 // The window reads the project when it is loaded and writes back only when
 // the user confirms with OK; Cancel and the close box discard everything.
-// It checks no field; the one check it runs is the standard-use check when
-// the user switches the task back to "Nachweis".
+// OK refuses an altitude that is no number or none a building has, at its
+// field; the other check it runs is the standard-use check when the user
+// switches the task back to "Nachweis".
 //
 // The task shown is always the project's own: loading the window never runs
 // the standard-use check and never changes the task or anything else, so OK
@@ -115,6 +116,9 @@ public:
     bool Geladen() const { return geladen_; }
     // The view's hook that closes the real window once the model is unloaded.
     std::function<void()> Schliessen;
+    // The field OK refused last, and the view's hook that gives it the focus.
+    Steuerelement* Fokus = nullptr;
+    std::function<void(Steuerelement&)> FokusSetzen;
 
     // Loads a new dialog on the program's open project and shows it
     // modally: what the main window's project-data command opens. True when

@@ -33,8 +33,9 @@ enum Formelfehler : std::int16_t {
     FormelDivisionDurchNull = 5,     // a divisor of exactly 0
     FormelZuVieleKlammern = 6,       // more than eight bracket pairs
     FormelÜberlauf = 7,              // a number or result beyond the range of a Double
+    FormelUngültigeZahl = 8,         // an operand that is no number ("0.0.1", "1,2,3", ".")
 };
-inline constexpr std::int16_t FormelfehlerHöchste = FormelÜberlauf;
+inline constexpr std::int16_t FormelfehlerHöchste = FormelUngültigeZahl;
 
 // Value slots of resolved bracket groups: slot 0 stands in the text as "A",
 // slot 1 as "B", and so on.

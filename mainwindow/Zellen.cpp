@@ -13,41 +13,23 @@
 
 namespace {
 
-// A number too wide for its format comes back from the formatter as "#"
-// marks, which would read as 0 when the table is stored.
-bool NurRauten(std::string_view s) {
-    return !s.empty() && (s[0] == '#' || s[0] == '.') && s.find_first_not_of("#.") == std::string_view::npos;
-}
-
-std::string Zahlanzeige(const Feldformat& f, double wert, bool nullLeer = true) {
-    if (wert == 0 && nullLeer) return {};
-    std::string s = basZIRVO_Format::ZahlFormatieren(wert, f.Stellen, f.NKSt);
-    if (!NurRauten(s)) return s;
-    // Too wide: the number itself, rounded to the format's decimals, without
-    // padding, with the separator the formatter uses.
-    std::string t = basVB6NumCvt::FestkommaText(wert, std::max<int>(f.NKSt, 0));
-    if (t.empty()) return s;
-    return Anzeigezahl::MitTrenner(std::move(t));
-}
-
 // The formatter's own text of a number of the format, to be compared before
 // it is copied; null for a text format or a number too wide for the format.
 const std::string* Formatiert(const Feldformat& f, double wert) {
     if (!f.Zahl) return nullptr;
     const std::string& s = basZIRVO_Format::ZahlFormatierenOhneKopie(wert, f.Stellen, f.NKSt);
-    return NurRauten(s) ? nullptr : &s;
+    return Feldformat::NurRauten(s) ? nullptr : &s;
 }
 
 } // namespace
 
 std::string frmZIRVO3801::Zellanzeige(const Feldformat& f, std::string_view text) {
     if (!f.Zahl) return basZIRVO_Format::TextRechtsTrimmen(text);
-    return Zahlanzeige(f, ZahlLesen(text));
+    return f.Zahlanzeige(ZahlLesen(text));
 }
 
 std::string frmZIRVO3801::Zellanzeige(const Feldformat& f, double wert) {
-    if (!f.Zahl) return f.Zellentext(wert);
-    return Zahlanzeige(f, wert);
+    return f.Zellentext(wert);
 }
 
 void frmZIRVO3801::ZelleAnzeigen(TextBox& zelle, const Feldformat& f, double wert) {
@@ -70,7 +52,7 @@ void frmZIRVO3801::LabelAnzeigen(Label& label, const Feldformat& f, double wert)
 
 std::string frmZIRVO3801::Labelanzeige(const Feldformat& f, double wert) {
     if (!f.Zahl) return f.Zellentext(wert);
-    return Zahlanzeige(f, wert, false);
+    return f.Zahlanzeige(wert, false);
 }
 
 void frmZIRVO3801::ZelleGotFocus(TextBox& zelle) {

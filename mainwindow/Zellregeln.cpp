@@ -5,6 +5,7 @@
 // under a rotated north, the defaults and checks of the window columns.
 #include "mainwindow/frmZIRVO3801.h"
 
+#include "balance/Verschattungsfaktor.h"
 #include "frame/Windows1252.h"
 #include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVO3801.h"
@@ -219,12 +220,11 @@ void frmZIRVO3801::txtFFS1_GotFocus(int Index) {
 void frmZIRVO3801::txtFFS1_LostFocus(int Index) {
     if (!txtFFS1.Enthält(Index)) return;
     TextBox& zelle = txtFFS1[Index];
-    // The horizon angle: a whole number of degrees 0 to 89, "-" for none.
+    // The horizon angle in whole degrees, "-" for none. An angle outside 0
+    // to 89 and a text that is no angle stay, so that the computation names
+    // them; they never turn into another shading unseen.
     const std::string t = basZIRVO_Format::TextTrimmen(zelle.Text());
-    if (!t.empty() && t != "-") {
-        const double x = Winkel(t);
-        zelle.setText(x >= 0 && x <= 89 ? ZahlText(x) : std::string());
-    }
+    if (!t.empty() && t != "-" && Verschattungsfaktor::IstWinkel(t)) zelle.setText(ZahlText(Winkel(t)));
     ZelleLostFocus(zelle);
 }
 
@@ -232,24 +232,25 @@ void frmZIRVO3801::txtFFS23_LostFocus(int Index) {
     if (!txtFFS23.Enthält(Index)) return;
     TextBox& zelle = txtFFS23[Index];
     // The overhang angle and the two side-fin angles, separated by commas;
-    // one fin angle serves both sides. Angles outside 1 to 89 become 0.
+    // one fin angle serves both sides. Whole degrees; as with the horizon,
+    // what is no angle or lies outside 0 to 89 stays for the computation to
+    // name.
     const std::string t = basZIRVO_Format::TextTrimmen(zelle.Text());
     if (!t.empty() && t != "-") {
         std::array<std::string, 3> teile;
         std::size_t anfang = 0;
-        for (std::size_t k = 0; k < teile.size(); ++k) {
+        for (std::size_t k = 0;; ++k) {
             const std::size_t komma = t.find(',', anfang);
-            teile[k] = basZIRVO_Format::TextTrimmen(std::string_view(t).substr(anfang, komma == std::string::npos ? std::string::npos
-                                                                                             : komma - anfang));
+            if (k == teile.size()) return ZelleLostFocus(zelle); // a fourth angle
+            teile[k] = basZIRVO_Format::TextTrimmen(std::string_view(t).substr(
+                anfang, komma == std::string::npos ? std::string::npos : komma - anfang));
+            if (!teile[k].empty() && !Verschattungsfaktor::IstWinkel(teile[k])) return ZelleLostFocus(zelle);
             if (komma == std::string::npos) break;
             anfang = komma + 1;
         }
         if (teile[2].empty() && !teile[1].empty()) teile[2] = teile[1];
         std::array<double, 3> w{};
-        for (std::size_t k = 0; k < 3; ++k) {
-            w[k] = Winkel(teile[k]);
-            if (w[k] < 1 || w[k] > 89) w[k] = 0;
-        }
+        for (std::size_t k = 0; k < 3; ++k) w[k] = Winkel(teile[k]);
         if (!teile[1].empty() || !teile[2].empty())
             zelle.setText(ZahlText(w[0]) + "," + ZahlText(w[1]) + "," + ZahlText(w[2]));
         else

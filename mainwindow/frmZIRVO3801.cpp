@@ -1,5 +1,6 @@
 #include "mainwindow/frmZIRVO3801.h"
 
+#include "balance/Eingabebereich.h"
 #include "balance/basZIRVONorm.h"
 #include "balance/frmGewinn.h"
 #include "balance/frmLueftung.h"
@@ -489,9 +490,9 @@ bool frmZIRVO3801::FensterHolen(std::int16_t nummer, double& U, double& g, doubl
     U = f->Zahl(3);
     bezeichnung = f->Text(1);
     double x = f->Zahl(5);
-    if (x >= 0 && x <= 1) g = x;
+    if (Eingabebereich::Innerhalb(Eingabebereich::Größe::GWert, x)) g = x;
     x = f->Zahl(6);
-    if (x >= 0 && x <= 1) FF = x;
+    if (Eingabebereich::Innerhalb(Eingabebereich::Größe::Rahmenfaktor, x)) FF = x;
     return true;
 }
 

@@ -1,14 +1,18 @@
 // What the sections of the printed system proof share: the walk over the
 // zones, the building's means weighted by the energy reference area, the
-// limit of the heating demand, and the guard that runs one section.
+// limit of the heating demand, the checks of what is printed, and the guard
+// that runs one section.
 #pragma once
 
+#include "balance/Eingabebereich.h"
 #include "frame/basZIRVODialogSprache.h"
 #include "printing/ZIRVO3801Drucken.h"
 
 #include <cstdint>
 #include <exception>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Berichtshilfen {
 
@@ -30,11 +34,26 @@ private:
     double summe_ = 0;
 };
 
+// A value the printout would carry that no building has: the section stops
+// and the printout fails, naming the value (what()).
+struct Unmöglich : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Throws Unmöglich when the value lies outside its quantity's range; the
+// message begins with vorspann.
+void BereichPrüfen(Eingabebereich::Größe größe, double wert, const std::string& vorspann = {});
+
+// Throws Unmöglich when a figure of the current zone's result would print
+// negative or blank (frmQh::Unmöglich); the message names the zone (of
+// several). Not for a reference project, which carries its results.
+void KennzahlenPrüfen();
+
 // Makes zone i current, loads it into the main window's tables and computes
 // its heating-demand result (the balance and the proof values "Ae", "HgNw",
-// "PhNw", "PhNwGw" are stored in the zone). The last zone walked stays
-// current. While a reference project stands in (Musterprojekt) it only
-// makes the zone current.
+// "PhNw", "PhNwGw" are stored in the zone), whose figures must be printable
+// (KennzahlenPrüfen). The last zone walked stays current. While a reference
+// project stands in (Musterprojekt) it only makes the zone current.
 void ZoneRechnen(std::int16_t i);
 
 // The printed limit of a zone's heating demand: "HgNw" times 1.5 for a
@@ -62,6 +81,9 @@ template <class F> void ZIRVO3801Drucken::Abschnitt(const std::string& teil, boo
     if (aufzeichnung_) aufzeichnung_->Markieren(Probemarke::AbschnittBeginn, teil);
     try {
         abschnitt(failed);
+    } catch (const Berichtshilfen::Unmöglich& e) {
+        failed = true;
+        if (fehlerteil_.empty()) fehlerteil_ = e.what();
     } catch (const std::exception&) {
         failed = true;
     }

@@ -65,6 +65,7 @@ void ZIRVO3801Drucken::Nutzungszone(int zone, bool& failed) {
             F.ProjektZoneBerechnen();
             F.ProjektZoneSpeichern();
         }
+        Berichtshilfen::KennzahlenPrüfen();
         Drucken& d = drucken_;
         // The heading box is never left alone at the foot of a page: it
         // begins the page of the zone's first box, the use data.
@@ -120,6 +121,8 @@ void ZIRVO3801Drucken::Projektdaten(bool& failed) {
     feld(3, 48, "Identifikation", werte[1]);
     feld(zeile4, 1, "Standort", werte[2]);
     feld(zeile4, 48, "Akten-Nr.", werte[3]);
+    // A value a file brought that no building has is not printed.
+    Berichtshilfen::BereichPrüfen(Eingabebereich::Größe::Meereshöhe, p.PGetNum("MueM"));
     d.Text(5 + v, 1, DS("Höhenlage"));
     d.Text(5 + v, 17, Zahl(p.PGetNum("MueM"), 2), true, true, 4);
     d.Text(5 + v, 22, einheiten_[E_m]);
@@ -204,6 +207,10 @@ void ZIRVO3801Drucken::ElementtypenSetzen(int kind) {
 
 void ZIRVO3801Drucken::Nutzungsdaten() {
     const Projekt& p = Global::Projekt;
+    // A value a file brought that no building has is not printed.
+    for (std::string_view schlüssel : {"Ti", "PFl", "PWP", "PPr", "El", "fe", "AVE", "WW", "C", "RZ", "VTHB", "VTHF"})
+        Berichtshilfen::BereichPrüfen(*Eingabebereich::Nutzungsgrösse(schlüssel), p.ZGetNum(std::string(schlüssel)),
+                                      DS("Nutzung") + ": ");
     const Gebäudekategorie& k = Global::Gebäudekategorie;
     const std::int16_t Gk = p.ZGetInt("Gk");
     const std::string tB = Vorlauf(p.ZGetNum("VTHB")), tF = Vorlauf(p.ZGetNum("VTHF"));

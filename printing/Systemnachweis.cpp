@@ -1,6 +1,7 @@
 // The full printout of the system proof and what its sections share.
 #include "printing/Berichtshilfen.h"
 
+#include "balance/basZIRVONorm.h"
 #include "balance/frmQh.h"
 #include "mainwindow/frmZIRVO3801.h"
 #include "printing/Musterprojekt.h"
@@ -12,12 +13,26 @@
 
 namespace Berichtshilfen {
 
+void BereichPrüfen(Eingabebereich::Größe größe, double wert, const std::string& vorspann) {
+    if (!Eingabebereich::Innerhalb(größe, wert)) throw Unmöglich(vorspann + Eingabebereich::Meldung(größe, wert));
+}
+
+void KennzahlenPrüfen() {
+    if (Musterprojekt::Aktiv()) return;
+    const std::string fehler = frmQh::Unmöglich(frmQh::NachweiswerteRechnen());
+    if (fehler.empty()) return;
+    const Projekt& p = Global::Projekt;
+    const std::string zone = basZIRVO3801::Zonenangabe(p, p.GetNZone());
+    throw Unmöglich(zone.empty() ? fehler : zone + "\r\n" + fehler);
+}
+
 void ZoneRechnen(std::int16_t i) {
     Global::Projekt.SetNZone(i);
     // A reference project carries its results.
     if (Musterprojekt::Aktiv()) return;
     Global::frmZIRVO3801.ProjektZoneEinlesen();
     Global::frmQh.Einlesen();
+    KennzahlenPrüfen();
 }
 
 double Grenzwert(double HgNw) {

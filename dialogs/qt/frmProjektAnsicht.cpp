@@ -84,6 +84,10 @@ frmProjektAnsicht::frmProjektAnsicht(frmProjekt& modell, QWidget* eigentümer) :
     });
     tabBeobachter_ = m_.tabProjekt.beobachten([this](const Steuerelement&) { TabsAbgleichen(); });
 
+    // OK refuses only the altitude, at its box.
+    m_.FokusSetzen = [this](Steuerelement& s) {
+        if (&s == &m_.txtMueM) mueM_->setFocus();
+    };
     m_.Schliessen = [this] {
         geschlossen_ = true;
         QDialog::done(m_.Bestätigt() ? QDialog::Accepted : QDialog::Rejected);
@@ -98,6 +102,7 @@ frmProjektAnsicht::frmProjektAnsicht(frmProjekt& modell, QWidget* eigentümer) :
 
 frmProjektAnsicht::~frmProjektAnsicht() {
     m_.Schliessen = nullptr;
+    m_.FokusSetzen = nullptr;
     m_.tabProjekt.nichtMehrBeobachten(tabBeobachter_);
 }
 
@@ -187,7 +192,8 @@ QWidget* frmProjektAnsicht::SeiteProjekt() {
 
     zeile("Standort", Feld(m_.txtGebSt, seite));
     g->addWidget(new QLabel(T("Meereshöhe"), seite), z, 0);
-    g->addWidget(Feld(m_.txtMueM, seite, 90), z, 1);
+    mueM_ = Feld(m_.txtMueM, seite, 90);
+    g->addWidget(mueM_, z, 1);
     g->addWidget(new QLabel(T("[m]"), seite), z, 2);
     ++z;
     zeile("Kanton", Feld(m_.txtKanton, seite));

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QLineEdit;
 class QTabWidget;
 class frmProjekt;
 
@@ -26,6 +27,7 @@ protected:
 private:
     frmProjekt& m_;
     QTabWidget* tabs_ = nullptr;
+    QLineEdit* mueM_ = nullptr;
     int tabBeobachter_ = 0;
     bool geschlossen_ = false;
     bool gezeigt_ = false;

@@ -58,7 +58,9 @@ TEST(Feldformat, CodesNachPosition) {
 TEST(Feldformat, ZellenUndSummenlabels) {
     Dezimalpunkt punkt;
     Feldformat z42b3 = Feldformat::Dekodieren("z42b3");
-    EXPECT_EQ(z42b3.Zellentext(1234.56), "##.##");
+    // A number too wide for the width is shown whole, never as marks that
+    // would read as 0.
+    EXPECT_EQ(z42b3.Zellentext(1234.56), "1234.56");
     EXPECT_EQ(z42b3.Zellentext(0.0), "");
     EXPECT_EQ(z42b3.Zellentext(3.14159), "  3.14");
     EXPECT_EQ(Feldformat::Dekodieren("z40b2").Zellentext(8.5), "      9");
@@ -67,7 +69,7 @@ TEST(Feldformat, ZellenUndSummenlabels) {
     EXPECT_EQ(z60b1.Zellentext("1'500"), "    1500");
     EXPECT_EQ(z60b1.Zellentext("abc"), "");
     EXPECT_EQ(z60b1.Zellentext("0"), "");
-    EXPECT_EQ(z60b1.Zellentext("1'234'567"), "######");
+    EXPECT_EQ(z60b1.Zellentext("1'234'567"), "1234567");
     Feldformat text = Feldformat::Dekodieren("t---0");
     EXPECT_EQ(text.Zellentext("Fenster Süd  "), "Fenster Süd");
     EXPECT_EQ(text.Zellentext(2.5), "2.5");

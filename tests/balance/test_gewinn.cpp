@@ -181,9 +181,11 @@ TEST(Gewinn, PersonenflaecheNullGibtKeinePersonengewinne) {
     // Electricity is still there.
     EXPECT_NEAR(Gespeichert("QgE")[12], 56, 1e-12);
 
-    // A vanishing floor area per person overflows: no value becomes infinite.
-    p.ZSetNum(1e-320, "PFl");
-    p.ZSetNum(1e308, "El");
+    // A vanishing energy reference area (none a table gives) overflows: no
+    // value becomes infinite.
+    p.ZSetNum(1, "PFl");
+    p.ZSetNum(8760, "El");
+    p.ZSetNum(1e-320, "EBF");
     ASSERT_FALSE(f.Einlesen());
     for (const char* schlüssel : {"QgP", "QgE", "Qug"}) {
         const std::string text = p.ZGetStr(schlüssel);
@@ -349,20 +351,22 @@ TEST(Gewinn, ZellenTastenUndDialog) {
     std::vector<const Steuerelement*> fokus;
     f.FokusSetzen = [&](Steuerelement& e) { fokus.push_back(&e); };
 
-    // Cell formats: power 5 places, hours 4, factor 4 with 2 decimals.
+    // Cell formats: power 5 places, hours 4, factor 4 with 2 decimals; a
+    // number wider than its cell is shown whole.
     f.txtW[1].setText("1234567");
     f.txtW_LostFocus(1);
-    EXPECT_EQ(f.txtW[1].Text(), "#####");
+    EXPECT_EQ(f.txtW[1].Text(), "1234567");
     f.txtfe[1].setText("0,755");
     f.txtfe_LostFocus(1);
     EXPECT_EQ(f.txtfe[1].Text(), "  0.76");
     f.txtfe[1].setText("1234.56");
     f.txtfe_LostFocus(1);
-    EXPECT_EQ(f.txtfe[1].Text(), "##.##");
+    EXPECT_EQ(f.txtfe[1].Text(), "1234.56");
     f.txtha[1].setText("8.5");
     f.txtha_LostFocus(1);
     EXPECT_EQ(f.txtha[1].Text(), std::string(6, ' ') + "9");
-    EXPECT_EQ(f.txtWg[1].Text(), ""); // power and factor read as 0
+    EXPECT_EQ(f.txtWg[1].Text(), ""); // a factor no consumer has: no gains
+    for (auto* feld : {&f.txtW, &f.txtha, &f.txtfe}) (*feld)[1].setText("");
 
     // Enter in the last input column goes to the next row's designation ...
     std::int16_t taste = 13;

@@ -254,47 +254,48 @@ TEST(TransmissionA, JedeMeldungAufIhrerZelle) {
     EXPECT_EQ(z.P.ZGetNum("AeA"), 3);
 }
 
-TEST(TransmissionA, ÜberlaufAufDerFlächenzelle) {
+TEST(TransmissionA, UnmöglicheZahlenAufIhrerZelle) {
     Zonenprojekt z;
     auto& f = z.F;
     z.EBFSetzen(100);
     f.lblWaFl.setCaption("alt");
     z.P.ZSetNum(-1, "AeA");
 
-    // 1E200 m² of wall with U 1E200: a conductance of 1E400 W/K lies beyond
-    // the range of numbers. The step stops on the row's area cell and
-    // stores nothing; the sound row 0 before it changes nothing either.
+    // 1E200 m² of wall with U 1E200 (no building has either, and their
+    // conductance lies beyond the range of numbers): the step stops on the
+    // row's area cell and stores nothing; the sound row 0 before it changes
+    // nothing either.
     z.Zeile(A, 0, {"W", "gut", "5", "", "0.3", "", "S"});
     z.Zeile(A, 2, {"W", "", "1E200", "", "1E200", "", "S"});
     EXPECT_TRUE(f.BerechnenQtA());
-    erwarteFehler("Zahl zu gross (Überlauf)", TabelleA, &f.txtDaFl[2]);
+    erwarteFehler("Zeile 3: Die Fläche (1E+200 m²) muss zwischen -1000000 und 1000000 m² sein.", TabelleA,
+                  &f.txtDaFl[2]);
     EXPECT_EQ(z.P.ZGetNum("AeA"), -1);
     EXPECT_EQ(z.P.ZGetStr("QtA"), "");
     EXPECT_EQ(f.lblWaFl.Caption(), "");
 
-    // "1e308" typed as U of 10 m²: 1E309 W/K, refused the same way.
+    // "1e308" typed as U of 10 m²: refused on the U cell.
     z.Zeile(A, 2, {"W", "", "10", "", "1e308", "", "S"});
     EXPECT_TRUE(f.BerechnenQtA());
-    erwarteFehler("Zahl zu gross (Überlauf)", TabelleA, &f.txtDaFl[2]);
+    erwarteFehler("Zeile 3: Der U-Wert (1E+308 W/m²K) muss zwischen 0 und 10 W/m²K sein.", TabelleA, &f.txtDaU[2]);
     EXPECT_EQ(z.P.ZGetNum("AeA"), -1);
 
-    // Large but finite numbers are computed: 1E150 m² of U 1E150 give
-    // h = 1E300 · 0.024 / 100 = 2.4E296 and January (20 - 0.4) · 31 · h =
-    // 607.6 · 2.4E296 = 1.45824E299 kWh/m² (row 0 adds nothing visible),
-    // and the sums stay finite.
-    z.Zeile(A, 2, {"W", "", "1E150", "", "1E150", "", "S"});
+    // The largest area and U a row may have are computed: 1E6 m² of U 10
+    // give h = 1E7 · 0.024 / 100 = 2400 and January (20 - 0.4) · 31 · h =
+    // 1458240 kWh/m² (row 0 adds 1.458 · 0.3 / 10 / 1E6 of it).
+    z.Zeile(A, 2, {"W", "", "1000000", "", "10", "", "S"});
     EXPECT_FALSE(f.BerechnenQtA());
-    EXPECT_DOUBLE_EQ(z.P.ZGetNum("AeA"), 1e150);
-    EXPECT_NEAR(QtA(z.P)[0][1] / 1.45824e299, 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(z.P.ZGetNum("AeA"), 1000005);
+    EXPECT_NEAR(QtA(z.P)[0][1], 1458240 + 607.6 * 5 * 0.3 * 0.024 / 100, 1e-6);
 
-    // Two storeys of 1E308 m² each: their sum lies beyond the range of
-    // numbers. Refused on the second row's area cell; the zone keeps its area
-    // of 100 m², the total labels are emptied.
+    // Two storeys of 1E308 m² each: refused on the first one's area cell;
+    // the zone keeps its area of 100 m², the total labels are emptied.
     f.lblEBFTotAh.setCaption("alt");
     z.Zeile(1, 0, {"oben", "1E308"});
     z.Zeile(1, 1, {"unten", "1E308"});
     EXPECT_TRUE(f.BerechnenEBF());
-    erwarteFehler("Zahl zu gross (Überlauf)", TabelleEBF, &f.txtEBFFl[1]);
+    erwarteFehler("Zeile 1: Die Fläche (1E+308 m²) muss zwischen -1000000 und 1000000 m² sein.", TabelleEBF,
+                  &f.txtEBFFl[0]);
     EXPECT_DOUBLE_EQ(z.P.ZGetNum("EBF"), 100);
     EXPECT_DOUBLE_EQ(z.P.ZGetNum("EBF0"), 100);
     EXPECT_EQ(f.lblEBFTotAh.Caption(), "");

@@ -62,7 +62,7 @@ TEST(TransmissionF, VerlusteGewinneUndLabels) {
     // parameter a reaches its bound 85: each month then uses the gains up to
     // its losses (EtaG = 1 when gains < losses, 1/gamma when above, exact to
     // better than 1e-5 for these months).
-    z.P.ZSetNum(10, "C");
+    z.P.ZSetNum(2, "C");
     //        C    Bez Fl    Bt  U       H   O    On  g       FF      fS1  fS23
     z.Zeile(F, 0, {"F", "", "10", "", "1.00", "", "S", "", "0.50", "0.70", "-", "-"});
     z.Zeile(F, 1, {"T", "", "2", "", "2.00", "", "N"});  // g 0 and FF 0: no gain, no shading test
@@ -276,7 +276,7 @@ TEST(TransmissionF, VerschattungNeigungUndNordrichtung) {
     }
 
     // FF 0: no solar gain and no shading test, so shading texts that give 0 pass.
-    z.Zeile(F, 0, {"F", "", "10", "", "1.00", "", "S", "", "0.50", "0", "", "1,2,3,4"});
+    z.Zeile(F, 0, {"F", "", "10", "", "1.00", "", "S", "", "0.50", "0", "", ""});
     ASSERT_FALSE(f.BerechnenQtF()) << Eingabefehler.Text;
     EXPECT_EQ(Monate(z.P, "QgS")[12], 0);
 
@@ -369,33 +369,34 @@ TEST(TransmissionF, MeldungenAufIhrerZelle) {
         {{"T", "", "10", "", "1.0", "", "  "}, "Die Orientierung muss bei Fenster oder Türflächen angegeben werden.",
          &frmZIRVO3801::txtFO},
         {{"F", "", "10", "", "1.0", "", "S", "", "1.2", "0.7", "-", "-"},
-         "Zeile 5: Der g-Wert (1.2) muss zwischen 0 und 1 sein.", &frmZIRVO3801::txtFg},
+         "Zeile 5: Der Gesamtenergiedurchlassgrad g (1.2) muss zwischen 0 und 1 sein.", &frmZIRVO3801::txtFg},
         {{"F", "", "10", "", "1.0", "", "S", "", "-0.1", "0.7", "-", "-"},
-         "Zeile 5: Der g-Wert (-0.1) muss zwischen 0 und 1 sein.", &frmZIRVO3801::txtFg},
-        {{"F", "", "10", "", "1.0", "", "S", "90", "0.5", "0.7", "-", "-"}, "Ungültiger Neigungswinkel: 90",
-         &frmZIRVO3801::txtFOn},
+         "Zeile 5: Der Gesamtenergiedurchlassgrad g (-0.1) darf nicht negativ sein.", &frmZIRVO3801::txtFg},
+        {{"F", "", "10", "", "1.0", "", "S", "90", "0.5", "0.7", "-", "-"},
+         "Zeile 5: Die Neigung (90°) muss zwischen 0 und 89° sein.", &frmZIRVO3801::txtFOn},
         {{"F", "", "10", "", "1.0", "", "S", "12.5", "0.5", "0.7", "-", "-"}, "Ungültiger Neigungswinkel: 12.5",
          &frmZIRVO3801::txtFOn},
-        {{"F", "", "10", "", "1.0", "", "S", "-5", "0.5", "0.7", "-", "-"}, "Ungültiger Neigungswinkel: -5",
-         &frmZIRVO3801::txtFOn},
+        {{"F", "", "10", "", "1.0", "", "S", "-5", "0.5", "0.7", "-", "-"},
+         "Zeile 5: Die Neigung (-5°) darf nicht negativ sein.", &frmZIRVO3801::txtFOn},
         {{"F", "", "10", "", "1.0", "", "X", "", "0.5", "0.7", "-", "-"}, "Ungültige Himmelsrichtung: X",
          &frmZIRVO3801::txtFO},
         {{"F", "", "10", "", "1.0", "", " s ", "", "0.5", "0.7", "-", "-"}, "Ungültige Himmelsrichtung: s",
          &frmZIRVO3801::txtFO},
         {{"F", "", "10", "", "1.0", "", "S", "", "0.5", "1.5", "-", "-"},
-         "Ungültiger Abminderungsfaktor Fensterrahmen: 1.5", &frmZIRVO3801::txtFFF},
+         "Zeile 5: Der Abminderungsfaktor für Fensterrahmen F'F (1.5) muss zwischen 0 und 1 sein.",
+         &frmZIRVO3801::txtFFF},
         {{"F", "", "10", "", "1.0", "", "S", "", "0.5", "0.7", "abc", "-"},
-         "Ungültiger Verschattungsfaktor Horizont: 0", &frmZIRVO3801::txtFFS1},
+         "Zeile 5: Der Horizontwinkel (abc) ist keine Zahl.", &frmZIRVO3801::txtFFS1},
         {{"F", "", "10", "", "1.0", "", "S", "", "0.5", "0.7", "", "-"}, "Ungültiger Verschattungsfaktor Horizont: 0",
          &frmZIRVO3801::txtFFS1},
         {{"F", "", "10", "", "1.0", "", "S", "", "0.5", "0.7", "90", "-"},
-         "Ungültiger Verschattungsfaktor Horizont: 0", &frmZIRVO3801::txtFFS1},
+         "Zeile 5: Der Horizontwinkel (90°) muss zwischen 0 und 89° sein.", &frmZIRVO3801::txtFFS1},
         {{"F", "", "10", "", "1.0", "", "S", "", "0.5", "0.7", "-", "1,2,3,4"},
-         "Ungültiger Verschattungsfaktor Überhang/Seitenblende: 0", &frmZIRVO3801::txtFFS23},
+         "Zeile 5: Für Überhang und Seitenblenden gibt es höchstens drei Winkel: 1,2,3,4", &frmZIRVO3801::txtFFS23},
         {{"F", "", "10", "", "1.0", "", "S", "", "0.5", "0.7", "-", ""},
          "Ungültiger Verschattungsfaktor Überhang/Seitenblende: 0", &frmZIRVO3801::txtFFS23},
-        {{"F", "", "1E200", "", "1E200", "", "S", "", "0.5", "0.7", "-", "-"}, "Zahl zu gross (Überlauf)",
-         &frmZIRVO3801::txtFFl},
+        {{"F", "", "1E200", "", "1E200", "", "S", "", "0.5", "0.7", "-", "-"},
+         "Zeile 5: Die Fläche (1E+200 m²) muss zwischen -1000000 und 1000000 m² sein.", &frmZIRVO3801::txtFFl},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.text);

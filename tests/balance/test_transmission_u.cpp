@@ -244,8 +244,9 @@ TEST(TransmissionU, MeldungenAufIhrerZelle) {
         // A one-zone project has no neighbour zone at all.
         {{"D", "", "10", "", "0.3", "", "", "", "", "B"}, "Es gibt keine Nachbarzone mit dem Code 'B'.",
          &frmZIRVO3801::txtDuTin},
-        // Losses beyond the range of numbers are refused, never stored.
-        {{"D", "", "1E200", "", "1E200", "", "", "1"}, "Zahl zu gross (Überlauf)", &frmZIRVO3801::txtDuFl},
+        // An area no building has is refused, never stored.
+        {{"D", "", "1E200", "", "1E200", "", "", "1"},
+         "Zeile 4: Die Fläche (1E+200 m²) muss zwischen -1000000 und 1000000 m² sein.", &frmZIRVO3801::txtDuFl},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.text + " / " + fall.zeile[0]);

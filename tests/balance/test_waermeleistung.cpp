@@ -161,6 +161,34 @@ TEST(Waermeleistung, FehlerDerAuslegungsrechnung) {
     EXPECT_EQ(Auslegungsluftvolumenstrom, 0);
 }
 
+// A design condition no building meets gives no power: the message names
+// the field, the value and its range; the last value of a range computes.
+TEST(Waermeleistung, AuslegungOhneGebäude) {
+    const struct {
+        const char *T, *V, *meldung; // "" = computes
+    } fälle[] = {
+        {"-50", "0.5", ""},
+        {"-51", "0.5", "Die massgebende Aussenluft-Temperatur (-51 °C) muss zwischen -50 und 30 °C sein."},
+        {"30", "0.5", ""},
+        {"31", "0.5", "Die massgebende Aussenluft-Temperatur (31 °C) muss zwischen -50 und 30 °C sein."},
+        {"-8", "20", ""},
+        {"-8", "20.01", "Der Aussenluft-Volumenstrom pro EBF (20.01 m³/hm²) muss zwischen 0 und 20 m³/hm² sein."},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(std::string(fall.T) + " " + fall.V);
+        Leistungszone z(100);
+        z.f.Form_Load();
+        z.f.txtAlT.setText(fall.T);
+        z.f.txtAlV.setText(fall.V);
+        z.f.cmdBerechnen_Click();
+        EXPECT_EQ(z.f.txtResultat.Text().empty(), *fall.meldung != 0);
+        if (*fall.meldung != 0) {
+            ASSERT_NE(z.umgebung.meldungen.Letzte(), nullptr);
+            EXPECT_EQ(z.umgebung.meldungen.Zuletzt().Text, fall.meldung);
+        }
+    }
+}
+
 // The heating-demand window computes the zone through the whole chain and
 // stores what it shows; it computes once per load.
 TEST(FrmQh, EinlesenBerechnetDieZone) {

@@ -589,3 +589,52 @@ TEST_F(Projektdialog, Aufruf) {
     frmProjekt::Anzeigen = altesAnzeigen;
     Global::Projekt = alt;
 }
+
+// OK stores no altitude that is no number or none a building has: it names
+// the field, the text or value and its range, shows the page with the box,
+// gives it the focus and keeps the window open, the project unchanged.
+// The last value of the range is stored, the first beyond it is not.
+TEST_F(Projektdialog, HöhenlageOhneGebäudeWirdNichtGespeichert) {
+    struct Fall {
+        const char* getippt;
+        double gespeichert; // when it passes
+        const char* meldung; // "" = passes
+    };
+    const Fall fälle[] = {
+        {"-1000", 0, "Die Meereshöhe (-1000 m) muss zwischen -500 und 6000 m sein."},
+        {"1e6", 0, "Die Meereshöhe (1000000 m) muss zwischen -500 und 6000 m sein."},
+        {"-500", -500, ""},
+        {"-501", 0, "Die Meereshöhe (-501 m) muss zwischen -500 und 6000 m sein."},
+        {"6000", 6000, ""},
+        {"6001", 0, "Die Meereshöhe (6001 m) muss zwischen -500 und 6000 m sein."},
+        {"4 5 0", 0, "Die Meereshöhe (4 5 0) ist keine Zahl."},
+        {"", 0, ""},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.getippt);
+        projekt.PSetNum(425, "MueM");
+        frmProjekt f(projekt);
+        Steuerelement* fokus = nullptr;
+        f.FokusSetzen = [&](Steuerelement& s) { fokus = &s; };
+        f.Form_Load();
+        f.tabProjekt.setListIndex(3);
+        f.tabProjekt_Click();
+        f.txtMueM.setText(fall.getippt);
+        const std::size_t meldungen = umgebung.meldungen.Gezeigt.size();
+        f.cmdOK_Click();
+        if (*fall.meldung == 0) {
+            EXPECT_EQ(umgebung.meldungen.Gezeigt.size(), meldungen);
+            EXPECT_FALSE(f.Geladen());
+            EXPECT_EQ(projekt.PGetNum("MueM"), fall.gespeichert);
+            continue;
+        }
+        ASSERT_EQ(umgebung.meldungen.Gezeigt.size(), meldungen + 1);
+        EXPECT_EQ(umgebung.meldungen.Gezeigt.back().Text, fall.meldung);
+        EXPECT_EQ(umgebung.meldungen.Gezeigt.back().Symbol, Plattform::Symbol::Fehler);
+        EXPECT_TRUE(f.Geladen());
+        EXPECT_EQ(fokus, &f.txtMueM);
+        EXPECT_TRUE(f.picProjekt.Visible());
+        EXPECT_EQ(projekt.PGetNum("MueM"), 425);
+        f.cmdAbbrechen_Click();
+    }
+}

@@ -92,8 +92,8 @@ TEST_F(Nutzung, OkSpeichertDieZone) {
     f.txtPWP.setText("80");
     f.txtPWPBem.setText("Sport  ");
     f.txtfe.setText("0,5");       // decimal comma
-    f.txtAVE.setText("1'000.5");  // thousands apostrophe
-    f.txtWW.setText("-3");        // negative numbers are kept
+    f.txtAVE.setText("2.5");
+    f.txtWW.setText("1'000");     // thousands apostrophe
     f.txtC.setText("0,12");
     f.txtRR.setText("  2 ");
     f.txtVTHB.setText("35");
@@ -114,8 +114,8 @@ TEST_F(Nutzung, OkSpeichertDieZone) {
     EXPECT_EQ(p.ZGetNum("PPr"), 12);
     EXPECT_EQ(p.ZGetNum("El"), 28);
     EXPECT_EQ(p.ZGetNum("fe"), 0.5);
-    EXPECT_EQ(p.ZGetNum("AVE"), 1000.5);
-    EXPECT_EQ(p.ZGetNum("WW"), -3);
+    EXPECT_EQ(p.ZGetNum("AVE"), 2.5);
+    EXPECT_EQ(p.ZGetNum("WW"), 1000);
     EXPECT_EQ(p.ZGetNum("C"), 0.12);
     EXPECT_EQ(p.ZGetStr("C_B"), "schwer");
     EXPECT_EQ(p.ZGetNum("RZ"), 2);
@@ -191,11 +191,15 @@ TEST_F(Nutzung, PruefungenInDerReihenfolge) {
     EXPECT_EQ(p.ZGetNum("RZ"), 3);
     EXPECT_EQ(p.ZGetNum("Ti"), 25);
 
-    // A negative capacity passes.
+    // A capacity below 0 or beyond any building's is refused at its box.
     f.txtC.setText("-0.1");
+    okVersuchen("Die Wärmespeicherfähigkeit (-0.1 kWh/m²K) darf nicht negativ sein.", &f.txtC);
+    f.txtC.setText("2.01");
+    okVersuchen("Die Wärmespeicherfähigkeit (2.01 kWh/m²K) muss zwischen 0 und 2 kWh/m²K sein.", &f.txtC);
+    f.txtC.setText("2");
     f.cmdOK_Click();
     EXPECT_FALSE(f.Geladen());
-    EXPECT_EQ(p.ZGetNum("C"), -0.1);
+    EXPECT_EQ(p.ZGetNum("C"), 2);
     EXPECT_EQ(p.ZGetNum("RZ"), 1);
     EXPECT_EQ(p.ZGetInt("Gk"), 1);
     EXPECT_EQ(p.ZGetNum("Ti"), 25);
@@ -388,4 +392,75 @@ TEST_F(Nutzung, AufrufUndSchliessen) {
     frmNutzung::Aufruf();
     EXPECT_EQ(p.ZGetStr("Bez"), "Haus B");
     EXPECT_EQ(Meldungen(), 0u);
+}
+
+// A value no building has is not stored: OK names the field, the value and
+// its range, gives the box the focus and keeps the dialog open with the
+// zone as it was. The last value of each range is stored, the first beyond
+// it is not; an empty box of a standard value, or 0, is the standard.
+TEST_F(Nutzung, WerteOhneGebäudeWerdenNichtGespeichert) {
+    struct Fall {
+        TextBox frmNutzung::*box;
+        const char* schlüssel;
+        const char* getippt;
+        double gespeichert; // when it passes
+        const char* meldung; // "" = passes
+    };
+    const Fall fälle[] = {
+        {&frmNutzung::txtTi, "Ti", "-100", 0, "Die Raumtemperatur (-100 °C) muss zwischen 5 und 40 °C sein."},
+        {&frmNutzung::txtTi, "Ti", "5", 5, ""},
+        {&frmNutzung::txtTi, "Ti", "4.9", 0, "Die Raumtemperatur (4.9 °C) muss zwischen 5 und 40 °C sein."},
+        {&frmNutzung::txtTi, "Ti", "40", 40, ""},
+        {&frmNutzung::txtTi, "Ti", "41", 0, "Die Raumtemperatur (41 °C) muss zwischen 5 und 40 °C sein."},
+        {&frmNutzung::txtPFl, "PFl", "1", 1, ""},
+        {&frmNutzung::txtPFl, "PFl", "0.99", 0, "Die Personenfläche (0.99 m²/P) muss zwischen 1 und 10000 m²/P sein."},
+        {&frmNutzung::txtPWP, "PWP", "1e6", 0,
+         "Die Wärmeabgabe pro Person (1000000 W/P) muss zwischen 0 und 1000 W/P sein."},
+        {&frmNutzung::txtPWP, "PWP", "1000", 1000, ""},
+        {&frmNutzung::txtPWP, "PWP", "1001", 0, "Die Wärmeabgabe pro Person (1001 W/P) muss zwischen 0 und 1000 W/P sein."},
+        {&frmNutzung::txtPPr, "PPr", "24", 24, ""},
+        {&frmNutzung::txtPPr, "PPr", "25", 0, "Die Präsenzzeit pro Tag (25 h/d) muss zwischen 0 und 24 h/d sein."},
+        {&frmNutzung::txtEl, "El", "1e6", 0,
+         "Der Elektrizitätsverbrauch pro Jahr (1000000 kWh/m²) muss zwischen 0 und 8760 kWh/m² sein."},
+        {&frmNutzung::txtEl, "El", "8760", 8760, ""},
+        {&frmNutzung::txtEl, "El", "-1", 0, "Der Elektrizitätsverbrauch pro Jahr (-1 kWh/m²) darf nicht negativ sein."},
+        {&frmNutzung::txtfe, "fe", "1", 1, ""},
+        {&frmNutzung::txtfe, "fe", "1.01", 0, "Der Reduktionsfaktor Elektroverbrauch (1.01) muss zwischen 0 und 1 sein."},
+        {&frmNutzung::txtAVE, "AVE", "20", 20, ""},
+        {&frmNutzung::txtAVE, "AVE", "20.01", 0,
+         "Der Aussenluft-Volumenstrom pro EBF (20.01 m³/hm²) muss zwischen 0 und 20 m³/hm² sein."},
+        {&frmNutzung::txtWW, "WW", "1001", 0,
+         "Der Wärmebedarf für Warmwasser (1001 kWh/m²) muss zwischen 0 und 1000 kWh/m² sein."},
+        {&frmNutzung::txtC, "C", "1e6", 0,
+         "Die Wärmespeicherfähigkeit (1000000 kWh/m²K) muss zwischen 0 und 2 kWh/m²K sein."},
+        {&frmNutzung::txtC, "C", "2", 2, ""},
+        {&frmNutzung::txtVTHB, "VTHB", "120", 120, ""},
+        {&frmNutzung::txtVTHB, "VTHB", "121", 0,
+         "Die Vorlauftemperatur für Bauteilheizungen (121 °C) muss zwischen 0 und 120 °C sein."},
+        {&frmNutzung::txtVTHF, "VTHF", "-5", 0,
+         "Die Vorlauftemperatur für Heizkörper vor Fenster (-5 °C) darf nicht negativ sein."},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(std::string(fall.schlüssel) + " " + fall.getippt);
+        Zonen({{"Haus", ""}});
+        frmNutzung f;
+        Steuerelement* fokus = nullptr;
+        f.FokusSetzen = [&](Steuerelement& s) { fokus = &s; };
+        Öffnen(f);
+        const double vorher = p.ZGetNum(fall.schlüssel);
+        (f.*fall.box).setText(fall.getippt);
+        const auto meldungen = Meldungen();
+        f.cmdOK_Click();
+        if (*fall.meldung == 0) {
+            EXPECT_EQ(Meldungen(), meldungen);
+            EXPECT_FALSE(f.Geladen());
+            EXPECT_EQ(p.ZGetNum(fall.schlüssel), fall.gespeichert);
+            continue;
+        }
+        ASSERT_EQ(Meldungen(), meldungen + 1);
+        EXPECT_EQ(LetzteMeldung(), fall.meldung);
+        EXPECT_TRUE(f.Geladen());
+        EXPECT_EQ(fokus, &(f.*fall.box));
+        EXPECT_EQ(p.ZGetNum(fall.schlüssel), vorher);
+    }
 }

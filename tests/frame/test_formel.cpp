@@ -56,9 +56,13 @@ TEST(Formel, ZahlenInDerEingabeform) {
     EXPECT_EQ(Wert("1.000,5+1"), 1001.5);
     EXPECT_EQ(Wert("12,5*3"), 37.5);
     EXPECT_EQ(Wert("2.5*2"), 5);
-    // A lone separator reads as 0.
-    EXPECT_EQ(Wert("1+."), 1);
-    EXPECT_EQ(Wert(",+2"), 2);
+    // A lone separator, or one too many, is no number (it would read as
+    // another one).
+    EXPECT_EQ(Fehler("1+."), FormelUngültigeZahl);
+    EXPECT_EQ(Fehler(",+2"), FormelUngültigeZahl);
+    EXPECT_EQ(Fehler("0.0.1*5"), FormelUngültigeZahl);
+    EXPECT_EQ(Fehler("1,2,5"), FormelUngültigeZahl);
+    EXPECT_EQ(Wert("1.000.000,5"), 1000000.5);
     // A sign directly in front of a number belongs to it.
     EXPECT_EQ(Wert("-5"), -5);
     EXPECT_EQ(Wert("2*-3"), -6);
@@ -112,7 +116,7 @@ TEST(Formel, DivisionDurchNull) {
     EXPECT_EQ(Fehler("1/0"), FormelDivisionDurchNull);
     EXPECT_EQ(Fehler("1/(2-2)"), FormelDivisionDurchNull);
     EXPECT_EQ(Fehler("0/0"), FormelDivisionDurchNull);
-    EXPECT_EQ(Fehler("5/,"), FormelDivisionDurchNull);
+    EXPECT_EQ(Fehler("5/0,0"), FormelDivisionDurchNull);
     EXPECT_EQ(Fehler("1+2/0*3"), FormelDivisionDurchNull);
     EXPECT_EQ(Wert("0/5"), 0);
     EXPECT_EQ(Wert("0*1/1"), 0);
@@ -184,7 +188,8 @@ TEST(Formel, Fehlertexte) {
     EXPECT_EQ(FormelFehlerText(5), "Division durch Null");
     EXPECT_EQ(FormelFehlerText(6), "Zu viele Klammern (höchstens acht Klammerpaare)");
     EXPECT_EQ(FormelFehlerText(7), "Zahl zu gross (Überlauf)");
-    EXPECT_EQ(FormelFehlerText(8), "");
+    EXPECT_EQ(FormelFehlerText(8), "Ungültige Zahl");
+    EXPECT_EQ(FormelFehlerText(9), "");
     EXPECT_EQ(FormelFehlerText(-1), "");
 }
 

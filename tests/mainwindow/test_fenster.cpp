@@ -585,14 +585,14 @@ TEST(Fenster, GemeinsameZellenHandler) {
     EXPECT_EQ(f.lblEBFTotAh0.Caption(), "        80.3");
     // A number too wide for the cell stays the number typed, shown whole,
     // and is what the table stores.
-    f.txtEBFFl[2].setText("123456789");
+    f.txtEBFFl[2].setText("1000000");
     f.ZelleLostFocus(f.txtEBFFl[2]);
-    EXPECT_EQ(f.txtEBFFl[2].Text(), "123456789.0");
-    EXPECT_EQ(f.lblEBFTotAh0.Caption(), "123456789.0");
-    EXPECT_DOUBLE_EQ(w.z.P.ZGetNum("EBF0"), 123456789.0);
+    EXPECT_EQ(f.txtEBFFl[2].Text(), "1000000.0");
+    EXPECT_EQ(f.lblEBFTotAh0.Caption(), "1000000.0");
+    EXPECT_DOUBLE_EQ(w.z.P.ZGetNum("EBF0"), 1000000.0);
     f.TabelleSpeichern(TabelleEBF);
     ASSERT_TRUE(w.Gespeichert("Ah_"));
-    EXPECT_DOUBLE_EQ(w.Gespeichert("Ah_")->Koll(3)->Zahl(2), 123456789.0);
+    EXPECT_DOUBLE_EQ(w.Gespeichert("Ah_")->Koll(3)->Zahl(2), 1000000.0);
     // "0" and a text that is no number empty the cell.
     f.txtEBFFl[2].setText("0");
     f.ZelleLostFocus(f.txtEBFFl[2]);

@@ -144,14 +144,17 @@ TEST(Zellregeln, FensterUndBildlauf) {
     f.Zelle_GotFocus(f.txtFFF[2]);
     EXPECT_EQ(f.txtFFF[2].Text(), "0.6");
 
-    // Horizon angle: 30 for a window with orientation, then checked on leaving.
+    // Horizon angle: 30 for a window with orientation, then read on leaving
+    // (what is no angle, or lies outside 0 to 89, stays for the computation
+    // to name).
     f.Zelle_GotFocus(f.txtFFS1[0]);
     EXPECT_EQ(f.txtFFS1[0].Text(), "");
     f.txtFO[0].setText("S");
     f.Zelle_GotFocus(f.txtFFS1[0]);
     EXPECT_EQ(f.txtFFS1[0].Text(), "30");
     const std::vector<std::pair<std::string, std::string>> fs1 = {
-        {"45.6", "46"}, {"45,4", "45"}, {"89", "89"}, {"90", ""}, {"-5", ""}, {"-", "-"}, {"0", "0"}, {"", ""}};
+        {"45.6", "46"}, {"45,4", "45"}, {"89", "89"}, {"90", "90"}, {"-5", "-5"},
+        {"-", "-"},     {"0", "0"},     {"", ""},     {"abc", "abc"}};
     for (const auto& [ein, aus] : fs1) {
         f.txtFFS1[0].setText(ein);
         f.Zelle_LostFocus(f.txtFFS1[0]);
@@ -160,8 +163,9 @@ TEST(Zellregeln, FensterUndBildlauf) {
 
     // Overhang and fin angles.
     const std::vector<std::pair<std::string, std::string>> fs23 = {
-        {"30", "30"},       {"30,20", "30,20,20"}, {"30, 95 ,10", "30,0,10"}, {"0,45", "0,45,45"},
-        {"1,2,3,4", "1,2,3"}, {"-", "-"},          {"", ""},                  {"x,,", "0"}};
+        {"30", "30"},         {"30,20", "30,20,20"}, {"30, 95 ,10", "30,95,10"}, {"0,45", "0,45,45"},
+        {"1,2,3,4", "1,2,3,4"}, {"-", "-"},          {"", ""},                   {"x,,", "x,,"},
+        {"-1", "-1"},         {"100", "100"}};
     for (const auto& [ein, aus] : fs23) {
         f.txtFFS23[0].setText(ein);
         f.Zelle_LostFocus(f.txtFFS23[0]);

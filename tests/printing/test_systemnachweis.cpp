@@ -599,3 +599,71 @@ TEST(Systemnachweis, TitelblattOptimierung) {
 }
 
 } // namespace
+
+// The last guard: a printout never carries a value no building has nor a
+// negative or incomputable figure of the result. A value a file brought is
+// refused before printing (a zone's use) or where it is printed (the
+// altitude); a heat load that would be negative stops the proof with the
+// inputs it comes from; a zone protocol printed "anyway" from the stored
+// figures of a zone that does not compute fails on a negative one. None of
+// them ends a document or says "OK".
+TEST(Systemnachweis, KeineUnmöglichenZahlenAufPapier) {
+    struct Fall {
+        const char* was;
+        int auswahl;
+        void (*ändern)(Projekt&);
+        std::deque<Plattform::Antwort> antworten;
+        std::vector<std::string> meldung; // parts of the last message, in this order
+    };
+    const std::string aufbereitung = "Es ist ein Fehler bei der Aufbereitung der Projektdaten aufgetreten.";
+    const std::string abgebrochen = "Der Ausdruck ist fehlgeschlagen und wurde abgebrochen.";
+    const Fall fälle[] = {
+        {"a capacity no building has", 0, [](Projekt& p) { p.ZSetNum(1e6, "C"); }, {},
+         {aufbereitung,
+          "Nutzung: Die Wärmespeicherfähigkeit (1000000 kWh/m²K) muss zwischen 0 und 2 kWh/m²K sein."}},
+        {"an altitude no building has", 0, [](Projekt& p) { p.PSetNum(-1000, "MueM"); }, {},
+         {abgebrochen,
+          "Fehlerhafter Teil: Protokoll, Projekt, Die Meereshöhe (-1000 m) muss zwischen -500 und 6000 m sein."}},
+        {"a negative heat load", 0,
+         [](Projekt& p) {
+             // Category V (internal gains 4.5 W/m²), 5000 m² with the
+             // envelope of 100 m² and a heat recovery of 90 %: the heat
+             // loss is too small for the gains.
+             ZeileÄndern(0, "Ah_", 1, 2, 5000.0);
+             p.ZSetInt(5, "Gk");
+             p.PSetNum(0.9, "HL_EtaV");
+             p.PSetNum(1, "HL_fV");
+         },
+         {},
+         {aufbereitung, "Die spezifische Heizlast (", " W/m²) wäre negativ und kann nicht ausgewiesen werden.",
+          "Berechnet aus: Raumtemperatur 20 °C, Auslegungstemperatur -8 °C, Wärmeverlust H "}},
+        {"the stored figures of a zone that does not compute, anyway", 7,
+         [](Projekt& p) {
+             ZeileÄndern(0, "A_", 1, 2, "Dach {Fehler}");
+             Monatsarray qh{};
+             qh[0] = qh[12] = -5;
+             p.ZSetArr1(qh, "Qh");
+         },
+         {Plattform::Antwort::Ja},
+         {abgebrochen, "Fehlerhafter Teil: Thermische Zone ",
+          "Der Heizwärmebedarf (-5.0 kWh/m²) wäre negativ und kann nicht ausgewiesen werden."}},
+        {"the same zone computing", 7, [](Projekt&) {}, {}, {"OK, Ausdruck abgeschlossen."}},
+    };
+    for (const Fall& c : fälle) {
+        SCOPED_TRACE(c.was);
+        Druck d("EinfacheZone");
+        c.ändern(Global::Projekt);
+        d.projekt.umgebung.meldungen.Antworten = c.antworten;
+        const auto& gedruckt = d.Drucken(c.auswahl);
+        const bool ok = c.meldung.front() == "OK, Ausdruck abgeschlossen.";
+        EXPECT_EQ(gedruckt.size(), ok ? 1u : 0u);
+        const auto* m = d.Meldung();
+        ASSERT_NE(m, nullptr);
+        std::size_t ab = 0;
+        for (const std::string& teil : c.meldung) {
+            const std::size_t wo = m->Text.find(teil, ab);
+            EXPECT_NE(wo, std::string::npos) << teil << "\n in: " << m->Text;
+            if (wo != std::string::npos) ab = wo + teil.size();
+        }
+    }
+}

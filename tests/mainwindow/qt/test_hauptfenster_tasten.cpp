@@ -78,16 +78,16 @@ TEST_F(Hauptfenster, TastenÜberZellenUndTabellen) {
     // too wide for the cell is kept and shown whole.
     Hinein(m.txtEBFFl[1]);
     Zelle(m.txtEBFFl[1])->selectAll();
-    for (QChar c : QString("12345678"))
+    for (QChar c : QString("1000000"))
         Taste(Fokus(), Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
     Taste(Fokus(), Qt::Key_Return);
-    EXPECT_EQ(Zelle(m.txtEBFFl[1])->text(), "12345678.0");
-    EXPECT_EQ(m.lblEBFTotAh0.Caption(), "12345773.0");
-    EXPECT_DOUBLE_EQ(Global::Projekt.ZGetNum("EBF0"), 12345773.0);
+    EXPECT_EQ(Zelle(m.txtEBFFl[1])->text(), "1000000.0");
+    EXPECT_EQ(m.lblEBFTotAh0.Caption(), "1000095.0");
+    EXPECT_DOUBLE_EQ(Global::Projekt.ZGetNum("EBF0"), 1000095.0);
     m.TabelleSpeichern(1);
     auto ah = Global::Projekt.ZGetColl("Ah_");
     ASSERT_TRUE(ah);
-    EXPECT_DOUBLE_EQ(ah->Koll(2)->Zahl(2), 12345678.0);
+    EXPECT_DOUBLE_EQ(ah->Koll(2)->Zahl(2), 1000000.0);
 }
 
 TEST_F(Hauptfenster, Scrollen) {
