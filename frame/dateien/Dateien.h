@@ -66,6 +66,21 @@ namespace Dateien {
 // The largest file of a kind whose reader gives none.
 inline constexpr std::size_t Standardgrenze = std::size_t(256) << 20;
 
+// Which file a reader read or a writer wrote under a name: its device and
+// inode, and what a save by one of its writers hands on to the file it puts
+// in its place (owner, group, mode and access-control list as the system
+// stores it).
+struct Dateikennung {
+    bool Da = false;    // a file was read or written (else: none is known)
+    bool Genau = false; // only this very file will do: its content was just read
+    dev_t Gerät = 0;
+    ino_t Knoten = 0;
+    uid_t Besitzer = 0;
+    gid_t Gruppe = 0;
+    mode_t Modus = 0;
+    std::string Liste;
+};
+
 // What a reader or writer of a kind of file has the open or save look for
 // beside it: Grenze, the largest file of its kind (a copy of more is none of
 // its); filled in, Hinweis, the message about a file under the copy's name
@@ -73,11 +88,18 @@ inline constexpr std::size_t Standardgrenze = std::size_t(256) << 20;
 // that may be the remains of a cut-off write ("" for none); and, after a
 // save, NurUnterAnderemNamen when the file could not be saved keeping its
 // owner (a file system without user attributes), so that the caller can
-// offer another name.
+// offer another name; and the file itself, Datei: going in, the file the
+// caller read or last wrote under this name (where it knows one), so that a
+// read or save refuses any other file that lies there now (a file that a
+// save by one of the file's writers put there meanwhile, with the same
+// owner, group, mode and list, counts as that file, unless Genau); coming
+// out, the file read or written. Where another file lies under the name, a
+// save writes nothing and sets NurUnterAnderemNamen as well.
 struct Nebenkopie {
     std::size_t Grenze = Standardgrenze;
     std::string Hinweis;
     bool NurUnterAnderemNamen = false;
+    Dateikennung Datei{};
 };
 
 // The whole file as bytes, or nothing when it cannot be read. Only a
@@ -95,12 +117,24 @@ struct Nebenkopie {
 // cut-off write: kopie->Hinweis says so at every read until it is saved.
 // Any other file under a copy's name is neither read nor changed, and named
 // in kopie->Hinweis (leftovers whose writers are gone go). A write into the
-// file that begins while it is read makes it read again.
+// file that begins while it is read makes it read again. Where kopie->Datei
+// names a file, only that one is read (see Nebenkopie): another under the
+// name is refused and named with its owner; kopie->Datei is then the file
+// read.
 std::optional<std::string> Lesen(const std::string& pfad, std::string* fehler = nullptr,
                                  Nebenkopie* kopie = nullptr);
 
-// Writes the bytes to pfad atomically. A path that is a symbolic link writes
-// the file the link points to (the link stays a link); the old file's
+// Writes the bytes to pfad atomically. The file under the name is opened
+// once, and everything the save does goes to that file: where kopie->Datei
+// names one (see Nebenkopie) and another lies there, nothing is written, the
+// reason names its owner, and kopie->NurUnterAnderemNamen is set; the file
+// replaced is only ever the one opened (what an exchange takes from under
+// the name goes back where it is another), and a brand-new file takes the
+// name only where nothing lies there. A brand-new file gets what the system
+// gives any program's new file (0666 less the umask, or the folder's default
+// access-control list as far as 0666 lets it). A path that is a symbolic
+// link writes the file the link points to (the link stays a link); the old
+// file's
 // permission bits, access-control list and group are kept (its owner too
 // where the writer is root; a group the writer may not give is left at the
 // writer's own), so the other users of a shared folder keep their access;
@@ -127,7 +161,8 @@ bool SicherSchreiben(const std::string& pfad, std::string_view inhalt, std::stri
 
 // Puts back what a cut-off write into the file (the one a link points to)
 // left in its copy, as Lesen and SicherSchreiben do first, for a writer
-// that never reads its file (a PDF target). False and the reason where
+// that never reads its file (a PDF target); kopie.Datei is then the file
+// under the name (none where there is none), for the save that follows. False and the reason where
 // another program writes the file just now or such a copy cannot be
 // applied; kopie.Hinweis as Lesen fills it, but for the word that the file
 // may be the remains of a cut-off write (it is about to be written over).

@@ -73,6 +73,9 @@ public:
     // The lock file is there, but its file system takes no such locks (no
     // one can hold one there).
     bool OhneSperren() const { return stand_ == Stand::OhneSperren; }
+    // Under the lock name lies a file of a user who may not write the
+    // guarded file (no writer's lock), which this user cannot replace.
+    bool Fremd() const { return stand_ == Stand::Fremd; }
     const std::string& Pfad() const { return pfad_; }
     // Why the lock could not be made, opened or locked (errno; 0 for
     // something of its name that is no lock file).

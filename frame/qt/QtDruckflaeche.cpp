@@ -210,6 +210,7 @@ std::unique_ptr<QtDruckfläche> QtDruckfläche::Pdf(const QString& ziel, QString
     Dateien::SchreibresteEntfernen(QFile::encodeName(zielInfo.absoluteFilePath()).toStdString(), Dateien::Restealter);
     std::unique_ptr<QtDruckfläche> f = Messung();
     f->ziel_ = zielInfo.absoluteFilePath();
+    f->zielDatei_ = kopie.Datei;
     f->pdf_->setTitle(zielInfo.completeBaseName());
     f->angaben_.Anschluss = f->ziel_.toStdString();
     return f;
@@ -422,6 +423,7 @@ bool QtDruckfläche::Beenden(std::string& fehler) {
     // file stays and the reason is told.
     std::string grund;
     Dateien::Nebenkopie kopie{PdfGrenze, {}};
+    kopie.Datei = zielDatei_;
     if (!Dateien::SicherSchreiben(QFile::encodeName(ziel_).toStdString(),
                                   std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), &grund,
                                   &kopie)) {
