@@ -50,6 +50,10 @@ std::string ArtText(const std::string& pfad, mode_t modus) { return "\"" + pfad 
 
 bool Gleich(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+bool Gleich(const Dateikennung& a, const struct stat& b) {
+    return a.Da && a.Gerät == b.st_dev && a.Knoten == b.st_ino;
+}
+
 bool UnterDemNamen(const std::string& pfad, int fd) {
     struct stat offen {}, dort {};
     return ::fstat(fd, &offen) == 0 && ::lstat(pfad.c_str(), &dort) == 0 && Gleich(offen, dort);
@@ -138,10 +142,13 @@ std::optional<std::string> Lesen(const std::string& pfad, std::string* fehler, N
             int fd;
             ~Schliesser() { ::close(fd); }
         } schliesser{fd};
-        // Only the file the caller knows (where it knows one): whatever
-        // else lies under the name is not read.
+        // Only the file the caller knows (where it knows one, or one that a
+        // save of its writers put in its place): whatever else lies under
+        // the name is not read.
         const Dateikennung da = KennungLesen(fd);
-        if (kopie && !DieselbeDatei(kopie->Datei, da)) {
+        Dateikennung bekannt = kopie ? kopie->Datei : Dateikennung{};
+        bekannt.Genau = false;
+        if (!DieselbeDatei(bekannt, da)) {
             melden(fehler, AndereDateiText(da));
             return std::nullopt;
         }

@@ -70,8 +70,10 @@ int RegulärÖffnen(const std::string& pfad, int flags, std::string* fehler);
 int Wiederöffnen(int fd, int flags);
 // "\"PATH\" ist ... und keine gewöhnliche Datei." for a mode that is none.
 std::string ArtText(const std::string& pfad, mode_t modus);
-// Whether two statuses are of the one file (device and inode).
+// Whether two statuses (or a file's and a status) are of the one file
+// (device and inode).
 bool Gleich(const struct stat& a, const struct stat& b);
+bool Gleich(const Dateikennung& a, const struct stat& b);
 // Whether the name is the open file's.
 bool UnterDemNamen(const std::string& pfad, int fd);
 // The file an open descriptor is (Da false where it cannot be looked at),
@@ -295,6 +297,8 @@ public:
 
 private:
     bool Eigen(const struct stat& st) const;
+    // Where in ziel's folder the new file lies now ("" for nowhere).
+    std::string NeuerOrt(const std::string& ziel) const;
     std::string pfad_, name_; // the folder's name; the new file's name in it
     int fd_ = -1, grund_ = 0;
     struct stat heraus_ {};

@@ -23,6 +23,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
@@ -86,6 +87,22 @@ bool Werkstatt::Eigen(const struct stat& st) const {
     return st.st_dev == eigen_.first && st.st_ino == eigen_.second;
 }
 
+std::string Werkstatt::NeuerOrt(const std::string& ziel) const {
+    const std::string ordner = Ordner(ziel);
+    DIR* d = ::opendir(ordner.c_str());
+    if (!d) return {};
+    std::string wo;
+    while (const dirent* e = ::readdir(d)) {
+        struct stat st {};
+        if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && Eigen(st)) {
+            wo = ordner + "/" + e->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return wo;
+}
+
 int Werkstatt::Tauschen(const std::string& ziel) {
     heraus_ = {};
     if (::renameat2(fd_, name_.c_str(), AT_FDCWD, ziel.c_str(), RENAME_EXCHANGE) != 0) return errno;
@@ -113,28 +130,34 @@ int Werkstatt::Ersetzen(const std::string& ziel) {
 }
 
 bool Werkstatt::Zurücktauschen(const std::string& ziel) {
-    for (int runde = 0; runde < 20; ++runde) {
+    for (int runde = 0; runde < 200; ++runde) {
         struct stat hier {}, dort {};
         if (::fstatat(fd_, name_.c_str(), &hier, AT_SYMLINK_NOFOLLOW) != 0) return true;
         if (Eigen(hier)) {
             ::unlinkat(fd_, name_.c_str(), 0);
+            leer_ = true;
             return true;
         }
-        // Back under the name, where the new file still lies: that one
-        // comes back here.
-        if (::lstat(ziel.c_str(), &dort) == 0 && Eigen(dort) &&
-            ::renameat2(fd_, name_.c_str(), AT_FDCWD, ziel.c_str(), RENAME_EXCHANGE) == 0)
+        // Back where the new file lies now (under the name, or under the
+        // name that whoever exchanges names gave it meanwhile): that one
+        // comes back here. (Someone who keeps exchanging two names moves
+        // it between them; each exchange here takes it with the chance of
+        // one in two.)
+        const std::string wo = ::lstat(ziel.c_str(), &dort) == 0 && Eigen(dort) ? ziel : NeuerOrt(ziel);
+        if (!wo.empty()) {
+            ::renameat2(fd_, name_.c_str(), AT_FDCWD, wo.c_str(), RENAME_EXCHANGE);
             continue;
-        // The new file has gone from the name (someone else has put
-        // something there or taken it away): what came out goes back where
-        // the name is free.
-        if (::renameat2(fd_, name_.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) == 0) return true;
+        }
+        // The new file is nowhere in the folder (someone has put another
+        // over it): what came out goes back where the name is free.
+        if (runde >= 20 && ::renameat2(fd_, name_.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
         // A link or FIFO that someone exchanged in is nobody's content.
-        if (!S_ISREG(hier.st_mode) && !S_ISDIR(hier.st_mode)) {
+        if (runde >= 20 && !S_ISREG(hier.st_mode) && !S_ISDIR(hier.st_mode)) {
             ::unlinkat(fd_, name_.c_str(), 0);
             return true;
         }
-        break;
+        if (runde >= 20) break;
     }
     // Someone's file that cannot go back: beside the file under a name of
     // its own, which nothing takes for a leftover, rather than here.
@@ -251,8 +274,10 @@ bool ImDateiSchreiben(const std::string& ziel, Offen& o, std::string_view inhalt
     std::string sperrgrund;
     if (::fstat(fd, &offen) != 0 || !Sperren(fd, LOCK_EX, ziel, offen, &sperrgrund)) return fehlschlag(sperrgrund);
     // A save that held the lock may have put a new file in its place: the
-    // save begins again, and writes that one where it is the file.
-    if (!UnterDemNamen(ziel, fd)) {
+    // save begins again, and writes that one. Anything else under the name
+    // is not written.
+    if (const Dateikennung jetzt = KennungVon(ziel); !Gleich(jetzt, offen)) {
+        if (!DieselbeDatei(o.kennung, jetzt)) return AndereDatei(jetzt, fehler, nk);
         ::flock(fd, LOCK_UN);
         if (versuch < 20) return schreiben(ziel, inhalt, fehler, nk, erwartet, versuch + 1);
         return fehlschlag(DS("die Datei wird gerade von einem anderen Programm geschrieben"));
@@ -304,15 +329,14 @@ bool ImDateiSchreiben(const std::string& ziel, Offen& o, std::string_view inhalt
     // reader) may have put a new file in its place, or someone may have
     // put another file under the name: this content is then in no file of
     // that name.
-    const bool ersetzt = !UnterDemNamen(ziel, fd);
+    const Dateikennung jetzt = KennungVon(ziel);
     // The copy goes, then the attribute that names it (an attribute left
     // by a crash in between names nothing there, and the next open removes
     // it, as the file is whole).
     if (UnterDemNamen(kopie.pfad, kopie.fd)) ::unlink(kopie.pfad.c_str());
     if (!OrdnerAufDisk(ordner, fehler)) return false;
     KopieattributEntfernen(fd);
-    if (ersetzt) {
-        const Dateikennung jetzt = KennungVon(ziel);
+    if (!Gleich(jetzt, offen)) {
         if (DieselbeDatei(o.kennung, jetzt))
             return fehlschlag(DS("die Datei wurde während des Speicherns durch ein anderes Speichern ersetzt; was "
                                  "hier gespeichert wurde, ist nicht in ihr"));

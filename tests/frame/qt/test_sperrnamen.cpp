@@ -207,6 +207,9 @@ TEST_F(Sperrname, NurEinSchreiberSperrt) {
          {"lag eine Datei mit 2 Bytes von " + niemand, "|gespeichert"}},
         {"eine Sperrdatei, exklusiv gesperrt, Ordner 0777, neu", 0777, "$", false, LOCK_EX, false, true,
          {"|gespeichert"}},
+        {"zwei Zeichen, gesperrt, Ordner 0777, neu", 0777, "$$", false, LOCK_SH, false, true,
+         {"lag eine Datei mit 2 Bytes von " + niemand,
+          "(sie war nicht, wie dieses Programm eine Sperrdatei anlegt, bevor es die Datei", "|gespeichert"}},
         {"eine Sperrdatei, Sperre eines beendeten Prozesses, Ordner 0777", 0777, "$", false, LOCK_SH, true, false,
          {"|gespeichert"}},
         {"eine Sperrdatei, gesperrt, Sticky-Bit", 01777, "$", false, LOCK_EX, false, false, fremd},
@@ -267,6 +270,12 @@ TEST_F(Sperrname, NurEinSchreiberSperrt) {
             }
             if (f.Gesagt.back() != "|gespeichert") {
                 EXPECT_EQ(gesagt.find("|gespeichert"), std::string::npos) << gesagt;
+            }
+            // A file of someone who may not write the database is no lock of
+            // its writers: it opens for writing, and only the save says why
+            // it cannot go on.
+            if (!projekt && f.Gesagt == fremd) {
+                EXPECT_EQ(gesagt.find("nur zum Lesen"), std::string::npos) << gesagt;
             }
             // Her open of the database reads it, whatever lies there.
             if (!projekt && !f.Neu) {
@@ -388,6 +397,48 @@ TEST_F(Sperrname, TauschNimmtNurDieAngeseheneDatei) {
         EXPECT_EQ(std::distance(fs::directory_iterator(o), fs::directory_iterator()), 2) << Reste(o);
     }
     Sperrdatei::ImTausch = davor;
+
+    // Just after the exchange, a file of anna's is exchanged with whatever
+    // holds what came out from under the lock name: nothing but that goes.
+    {
+        const fs::path o = Ordner("ihre Datei getauscht", 0777);
+        const std::string pfad = (o / "Haus.zirvo9").string(), ihre = (o / "ihre.zirvo9").string();
+        sperrname = Sperrdatei::Daneben(pfad);
+        ASSERT_NO_FATAL_FAILURE(Ablegen(pfad, "Projekt", Anna, 0664));
+        ASSERT_NO_FATAL_FAILURE(Ablegen(sperrname, "$", Aussen, 0644));
+        ASSERT_NO_FATAL_FAILURE(Ablegen(ihre, "ihr Projekt", Anna, 0600));
+        nachschieben = ihre;
+        Sperrdatei::ImTausch = [](int schritt) {
+            if (schritt != 1) return;
+            for (const auto& e : fs::directory_iterator(fs::path(nachschieben).parent_path()))
+                if (e.path().filename().string().find(".~zirvo-tmp-") != std::string::npos)
+                    ::renameat2(AT_FDCWD, nachschieben.c_str(), AT_FDCWD, e.path().c_str(), RENAME_EXCHANGE);
+        };
+        struct stat st {};
+        ASSERT_EQ(::stat(ihre.c_str(), &st), 0);
+        EXPECT_EQ(Als(Anna, [&] { return std::to_string(Sperrdatei(sperrname, true, pfad).Gehalten()); }), "1");
+        Sperrdatei::ImTausch = davor;
+        bool da = false;
+        for (const auto& e : fs::directory_iterator(o)) {
+            struct stat jetzt {};
+            da |= ::lstat(e.path().c_str(), &jetzt) == 0 && jetzt.st_ino == st.st_ino && Roh(e.path()) == "ihr Projekt";
+        }
+        EXPECT_TRUE(da);
+    }
+
+    // A first save killed on the road without unnamed files left the lock
+    // file it was making, anna's alone: the next save of beat, who may
+    // write the folder and so the new file, clears it.
+    {
+        const fs::path o = Ordner("erstes Speichern getötet", 02775);
+        const std::string pfad = (o / "Haus.zirvo9").string();
+        std::string rest = Dateien::Temporärmuster(Sperrdatei::Daneben(pfad));
+        rest.replace(rest.size() - 6, 6, "Ab12Z9");
+        ASSERT_NO_FATAL_FAILURE(Ablegen(rest, "$", Anna, 0600));
+        EXPECT_EQ(Als(Beat, [&] { return std::to_string(Sperrdatei(Sperrdatei::Daneben(pfad), true, pfad).Gehalten()); }),
+                  "1");
+        EXPECT_FALSE(fs::exists(rest));
+    }
 
     // Killed just after the exchange: the outsider's file is left beside
     // the new lock file, and goes at the next lock once he no longer holds
