@@ -6,29 +6,42 @@
 // 1. A file changes only through a save by someone who may write it, and
 //    nothing another user put beside it is written into it, read in its
 //    place or removed without a word: only regular files are read or
-//    written (Dateien.cpp, RegulärÖffnen, Artfehler); a copy beside a file
-//    is applied only when the file's attribute names it (Dateikopie.cpp,
-//    KopieZurückholen), anything else of a copy's name is named
-//    (ÜbrigeKopie); what lies under a lock name is used only as a writer's
-//    lock (Sperrdatei.cpp).
+//    written (Dateien.cpp, RegulärÖffnen, Artfehler); a save opens the file
+//    under the name once, checks on that descriptor that it is the file the
+//    caller read or last wrote (Nebenkopie::Datei; Dateirechte.cpp,
+//    DieselbeDatei) and locks, reads, writes in place and takes the rights
+//    of a copy through it alone (Speicherwege.cpp, schreiben); what an
+//    exchange takes from under the name is looked at in a folder of the
+//    program's own, where no one else can exchange it again, and goes only
+//    where it is the file checked, else back (Speicherwege.cpp, Werkstatt);
+//    a brand-new file takes the name only where nothing lies there; a copy
+//    beside a file is applied only when the file's attribute names it
+//    (Dateikopie.cpp, KopieZurückholen), anything else of a copy's name is
+//    named (ÜbrigeKopie); what lies under a lock name is used only as a
+//    writer's lock (Sperrdatei.cpp).
 // 2. A save leaves the file whole, the old content or the new, never "OK"
-//    on a failure: a flushed temporary file renamed over the old one, or a
+//    on a failure: a flushed new file exchanged with the old one, or a
 //    write into the file after a flushed copy of the old content
-//    (Dateien.cpp, schreiben and ImDateiSchreiben).
+//    (Speicherwege.cpp, Umbenennen and ImDateiSchreiben).
 // 3. A save keeps the file its owner's, with its group, mode and
-//    access-control list (Dateien.cpp, RechteGeben; where a new file could
-//    not keep them, ImDateiSchreiben).
+//    access-control list (Dateirechte.cpp, RechteGeben; where a new file
+//    could not keep them, Speicherwege.cpp, ImDateiSchreiben).
 // 4. No save silently overwrites a colleague's: the lock file that every
 //    user who may write the file can lock and no one else can
 //    (Sperrdatei.cpp), the lock on the file itself (Sperrinhaber.cpp,
 //    Sperren), and the caller's look at the content it read
-//    (Inhaltsstand).
+//    (Inhaltsstand), of the very file the save then writes.
 // 5. Nothing a cut-off save leaves undoes a later one: a copy is tied to
 //    the file's device, inode and the hashes of both contents, and goes or
-//    is emptied once applied (Dateikopie.cpp).
+//    is emptied once applied (Dateikopie.cpp); what a killed save left
+//    beside the file, also where only its maker can open it, goes at the
+//    next save of anyone who may write it once no one holds it (Dateien.cpp,
+//    SchreibresteEntfernen).
 // 6. A message says only what no other user could have made up: no writer
 //    or time for a restored copy (Dateikopie.cpp); the owner of what lies
-//    under a lock name and who may remove it (Sperrdatei.cpp, Hindernis).
+//    under a lock name and who may remove it (Sperrdatei.cpp, Hindernis);
+//    whose file lies under a name in place of the one known
+//    (AndereDateiText).
 // 7. A user who may only read a file holds up no save of it: a lock is
 //    waited for only where a user who may write the file may hold it
 //    (Sperrinhaber.cpp, HalterDürfenSchreiben), and only such users can
@@ -39,17 +52,21 @@
 //    name and named once its rights are final, or, where the file system
 //    cannot, made under a name of its own for this user alone and given
 //    its access-control list before any permission bit is widened:
-//    Dateien.cpp, NeueDatei and RechteSetzen), and never on a file the
-//    program did not make (Dateien.cpp, Dateikopie.cpp, Sperrdatei.cpp).
+//    Dateirechte.cpp, NeueDatei and RechteSetzen), and never on a file the
+//    program did not make (Speicherwege.cpp, Dateikopie.cpp,
+//    Sperrdatei.cpp). A brand-new file gets what the system gives any
+//    program's new file (0666 less the umask, or the folder's default
+//    list as far as 0666 lets it); the program widens nothing
+//    (Speicherwege.cpp, NeuSchreiben).
 //
 // Reading and writing whole files. A write never truncates the old file
-// first: it goes to a temporary file beside the target, is flushed to disk
-// and then renamed over it, so a failure leaves the old file as it was.
-// Where the new file could not keep the old one's owner, the old content is
-// first copied beside it and the new content written into the file itself;
-// such a copy is applied only when the file itself names it (an attribute
-// that only a user who may write the file can set) and holds exactly what
-// it names.
+// first: it goes to a new file beside the target, is flushed to disk and
+// then takes the old one's place, so a failure leaves the old file as it
+// was. Where the new file could not keep the old one's owner, the old
+// content is first copied beside it and the new content written into the
+// file itself; such a copy is applied only when the file itself names it
+// (an attribute that only a user who may write the file can set) and holds
+// exactly what it names.
 #pragma once
 
 #include <chrono>
@@ -207,6 +224,11 @@ Inhaltsstand Stand(std::string_view inhalt);
 std::string TemporärSchreiben(const std::string& muster, std::string_view inhalt, int rechte,
                               std::string* fehler = nullptr);
 
+// Whether a file can be made beside pfad (the file system and this user's
+// rights let it): one is made there, where it can be without a name, and
+// goes again. False and the reason otherwise.
+bool DateiMöglich(const std::string& pfad, std::string* fehler = nullptr);
+
 // Flushes a folder's names (the files renamed into it) to disk. False and
 // the reason when the system refuses.
 bool OrdnerAufDisk(const std::string& ordner, std::string* fehler = nullptr);
@@ -215,10 +237,11 @@ bool Vorhanden(const std::string& pfad);
 
 // The temporary files that SicherSchreiben makes beside a target are named
 // "." + Kurzname(the target's name) + Tempendung + six letters or digits,
-// an ending no one gives a file by hand; their writer holds an flock on
-// them while it writes. A save that was killed midway leaves one behind:
-// true when name (a bare file name) is such a leftover of the file
-// dateiname.
+// an ending no one gives a file by hand, and the folder of the program's
+// own in which a save exchanges the file under its name alike, with "d"
+// before the six; their writer holds an flock on them while it writes. A
+// save that was killed midway leaves one behind: true when name (a bare
+// file name) is such a leftover file of the file dateiname.
 inline constexpr std::string_view Tempendung = ".~zirvo-tmp-";
 bool IstSchreibrest(std::string_view name, std::string_view dateiname);
 // The copies of the old content of a file that is written into are named
@@ -258,10 +281,13 @@ std::string Artsatz(mode_t modus);
 // True when s is six letters or digits, as mkstemp puts in for "XXXXXX".
 bool IstZufallsendung(std::string_view s);
 // Removes the leftovers of interrupted writes of pfad (beside the file a
-// link points to, as the writes put them) and returns how many: those whose
-// lock this program gets (their writer is gone). Where the file system takes
-// no locks, only those untouched for mindestalter (all without one: then
-// only call it while no other write of that file can be under way).
+// link points to, as the writes put them, and what a save's folder for its
+// exchange holds, then the folder) and returns how many: those whose lock
+// this program gets, or, where this user cannot open one (its maker's
+// alone), on which the system lists no lock (their writer is gone). Where
+// the file system takes no locks, only those untouched for mindestalter
+// (all without one: then only call it while no other write of that file
+// can be under way).
 int SchreibresteEntfernen(const std::string& pfad, std::chrono::seconds mindestalter = std::chrono::seconds(0));
 // The same for the plain files in ordner whose names istRest takes.
 int ResteEntfernen(const std::string& ordner, const std::function<bool(std::string_view name)>& istRest,

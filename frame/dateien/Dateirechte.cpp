@@ -106,8 +106,8 @@ bool DieselbeDatei(const Dateikennung& erwartet, const Dateikennung& da) {
 
 std::string AndereDateiText(const Dateikennung& da) {
     return DSFormat("unter dem Namen liegt nicht mehr die Datei, die zuletzt gelesen oder gespeichert wurde, sondern "
-                    "eine andere (Besitzer: @), vielleicht von jemandem, der in den Ordner schreiben darf, mit ihr "
-                    "vertauscht; diese wurde weder gelesen noch verändert",
+                    "eine andere (Besitzer: @), die vielleicht jemand, der in den Ordner schreiben darf, mit ihr "
+                    "vertauscht hat; sie wurde weder gelesen noch verändert",
                     da.Da ? Benutzername(da.Besitzer) : DS("unbekannt"));
 }
 
@@ -386,6 +386,26 @@ Schreiberrechte RechteDerSchreiber(const struct stat& datei, const std::string& 
 }
 
 } // namespace Intern
+
+bool DateiMöglich(const std::string& pfad, std::string* fehler) {
+    // Without a name, which no one else can see, take for another or
+    // exchange.
+    int fd = ::open(Intern::Ordner(pfad).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    int grund = fd >= 0 ? 0 : errno;
+    if (fd < 0 && (grund == EOPNOTSUPP || grund == EISDIR || grund == EINVAL)) {
+        // A file system that makes none: one of this user's own under a
+        // name of its own, removed while it is still that one.
+        std::string name;
+        fd = Intern::Anlegen(AT_FDCWD, Temporärmuster(pfad), name, 0600, grund);
+        if (fd >= 0 && Intern::UnterDemNamen(name, fd)) ::unlink(name.c_str());
+    }
+    if (fd < 0) {
+        Intern::melden(fehler, Systemfehler::Text(grund));
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
 
 std::string TemporärSchreiben(const std::string& muster, std::string_view inhalt, int rechte, std::string* fehler) {
     const Intern::Temporärdatei t = Intern::temporärSchreiben(

@@ -148,16 +148,20 @@ bool Werkstatt::Zurücktauschen(const std::string& ziel) {
             ::renameat2(fd_, name_.c_str(), AT_FDCWD, wo.c_str(), RENAME_EXCHANGE);
             continue;
         }
-        // The new file is nowhere in the folder (someone has put another
-        // over it): what came out goes back where the name is free.
-        if (runde >= 20 && ::renameat2(fd_, name_.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) == 0)
-            return true;
+        // Not found while it moves: looked for again in a moment. Nowhere
+        // in the folder for long (someone has put another file over it):
+        // what came out goes back where the name is free.
+        if (runde < 150) {
+            std::this_thread::yield();
+            continue;
+        }
+        if (::renameat2(fd_, name_.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) == 0) return true;
         // A link or FIFO that someone exchanged in is nobody's content.
-        if (runde >= 20 && !S_ISREG(hier.st_mode) && !S_ISDIR(hier.st_mode)) {
+        if (!S_ISREG(hier.st_mode) && !S_ISDIR(hier.st_mode)) {
             ::unlinkat(fd_, name_.c_str(), 0);
             return true;
         }
-        if (runde >= 20) break;
+        break;
     }
     // Someone's file that cannot go back: beside the file under a name of
     // its own, which nothing takes for a leftover, rather than here.

@@ -41,10 +41,14 @@
 // What an exchange or a new lock file cut off leaves beside it goes at the
 // next exclusive lock, once no one holds it.
 // A file that is replaced goes only when it is still the very file that
-// was looked at; what a colleague renamed under the name in the meantime
-// is put back, and what he put under it after the exchange stays there;
-// either way the name is looked at again, as where the file has gone
-// before the exchange. A lock taken on a file that has meanwhile lost the
+// was looked at: the new lock file is made in a folder of the program's own
+// (Werkstatt) and exchanged with what lies under the lock name, and what
+// comes out is looked at there, where no one else can exchange it again;
+// what a colleague renamed under the name in the meantime is put back, and
+// what he put under it after the exchange stays there (a link or FIFO that
+// cannot go back goes); either way the name is looked at again, as where
+// the file has gone before the exchange. A new lock file takes the free
+// name only where nothing lies there. A lock taken on a file that has meanwhile lost the
 // name is given up and taken again on the file that has it.
 #pragma once
 

@@ -43,15 +43,9 @@ std::string PdfFehler(const QString& ziel, const std::string& grund) {
            (grund.empty() ? "" : "\r\n" + grund);
 }
 
-// Whether a file can be made in the folder of ziel: one is made there and
-// removed again. The reason when not.
+// Whether a file can be made in the folder of ziel. The reason when not.
 bool OrdnerBeschreibbar(const QFileInfo& ziel, std::string& grund) {
-    const std::string probe =
-        Dateien::TemporärSchreiben(Dateien::Temporärmuster(QFile::encodeName(ziel.absoluteFilePath()).toStdString()),
-                                   "", 0600, &grund);
-    if (probe.empty()) return false;
-    ::unlink(probe.c_str());
-    return true;
+    return Dateien::DateiMöglich(QFile::encodeName(ziel.absoluteFilePath()).toStdString(), &grund);
 }
 
 // What a PDF printout that was killed while it wrote its file left beside

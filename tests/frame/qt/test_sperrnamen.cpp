@@ -20,6 +20,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 using Testhilfe::Merkmale;
@@ -311,6 +312,8 @@ TEST_F(Sperrname, TauschNimmtNurDieAngeseheneDatei) {
         {"ein Ordner", nullptr, false},
     };
     static std::string nachschieben, sperrname;
+    // A second step of a colleague's, just after the exchange.
+    static void (*danach)(const std::string& name) = nullptr;
     Sperrdatei::ImTausch = [](int schritt) {
         // (A folder takes the place of no file: the name is freed first.)
         if (schritt == 0 && !nachschieben.empty()) {
@@ -371,6 +374,17 @@ TEST_F(Sperrname, TauschNimmtNurDieAngeseheneDatei) {
         {"ein Ordner danach", 1,
          [](const std::string& name) { return std::to_string(::unlink(name.c_str()) + ::mkdir(name.c_str(), 0700)); },
          false},
+        // (What the exchange takes out is no file of anyone's and cannot go
+        // back: it does not stay as a leftover.)
+        {"ein Link davor, eine FIFO danach", 0,
+         [](const std::string& name) {
+             danach = [](const std::string& n) {
+                 ::mkfifo((n + "~").c_str(), 0600);
+                 ::rename((n + "~").c_str(), n.c_str());
+             };
+             return std::to_string(::symlink("anderswo", (name + "~").c_str()) + ::rename((name + "~").c_str(), name.c_str()));
+         },
+         false},
     };
     static const Zugriff* jetzt = nullptr;
     static std::string getan;
@@ -385,6 +399,7 @@ TEST_F(Sperrname, TauschNimmtNurDieAngeseheneDatei) {
         jetzt = &z;
         Sperrdatei::ImTausch = [](int schritt) {
             if (schritt == jetzt->Schritt) getan = jetzt->Tun(sperrname);
+            else if (schritt == 1 && danach) std::exchange(danach, nullptr)(sperrname);
         };
         EXPECT_EQ(Als(Anna, [&] { return std::to_string(Sperrdatei(sperrname, true, pfad).Gehalten()) + getan; }),
                   std::to_string(z.Gehalten) + "0");
