@@ -302,7 +302,8 @@ private:
     std::string pfad_, name_; // the folder's name; the new file's name in it
     int fd_ = -1, grund_ = 0;
     struct stat heraus_ {};
-    std::pair<dev_t, ino_t> eigen_{}; // the new file
+    struct stat eigen_ {};          // the folder
+    std::pair<dev_t, ino_t> neu_{}; // the new file
     bool leer_ = true;                // nothing (left) in it
 };
 // The folder's name beside a file ziel (no link): "." +

@@ -36,31 +36,36 @@ namespace Dateien {
 
 namespace Intern {
 
-Werkstatt::Werkstatt(const std::string& neben, const struct stat& schreiber, const std::string& liste)
-    : pfad_(Werkstattmuster(neben)) {
-    if (!::mkdtemp(pfad_.data())) {
+Werkstatt::Werkstatt(const std::string& neben, const struct stat& schreiber, const std::string& liste) {
+    for (int versuch = 0; fd_ < 0 && versuch < 10; ++versuch) {
+        pfad_ = Werkstattmuster(neben);
+        if (!::mkdtemp(pfad_.data())) {
+            grund_ = errno;
+            return;
+        }
+        fd_ = ::open(pfad_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         grund_ = errno;
-        return;
+        // The folder just made (this user's, empty, for its maker alone),
+        // not one that someone exchanged with it in that moment: that one
+        // is left as it is, and another made.
+        if (fd_ >= 0 && (::fstat(fd_, &eigen_) != 0 || eigen_.st_uid != ::geteuid() ||
+                         (eigen_.st_mode & 077) != 0 || eigen_.st_nlink != 2)) {
+            ::close(fd_);
+            fd_ = -1;
+            grund_ = EEXIST;
+        }
     }
-    fd_ = ::open(pfad_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd_ < 0) {
-        grund_ = errno;
-        ::rmdir(pfad_.c_str());
-        return;
-    }
+    if (fd_ < 0) return;
     // Held while it lives: whoever finds it held leaves it alone.
     ::flock(fd_, LOCK_EX | LOCK_NB);
     // Made for its maker alone (the folder's default list held back by
     // 0700); then open to those who may write the file, so that they can
     // clear what a killed save left here.
-    struct stat st {};
-    ::fstat(fd_, &st);
-    if (st.st_gid != schreiber.st_gid && ::fchown(fd_, static_cast<uid_t>(-1), schreiber.st_gid) == 0) {
+    if (eigen_.st_gid != schreiber.st_gid && ::fchown(fd_, static_cast<uid_t>(-1), schreiber.st_gid) == 0) {
         // (Not a member of that group: the folder keeps the maker's.)
-        st.st_gid = schreiber.st_gid;
+        eigen_.st_gid = schreiber.st_gid;
     }
-    const bool gleicheGruppe = st.st_gid == schreiber.st_gid;
-    const Schreiberrechte r = RechteDerSchreiber(schreiber, liste, 7, gleicheGruppe);
+    const Schreiberrechte r = RechteDerSchreiber(schreiber, liste, 7, eigen_.st_gid == schreiber.st_gid);
     if (RechteSetzen(fd_, r.Liste, r.Modus) != 0) RechteSetzen(fd_, "", r.Modus);
 }
 
@@ -70,9 +75,8 @@ Werkstatt::~Werkstatt() {
     if (!leer_ && ::fstatat(fd_, name_.c_str(), &hier, AT_SYMLINK_NOFOLLOW) == 0 && Eigen(hier))
         ::unlinkat(fd_, name_.c_str(), 0);
     // The folder goes where it is empty and its name is still its own.
-    struct stat eigen {}, dort {};
-    if (::fstat(fd_, &eigen) == 0 && ::lstat(pfad_.c_str(), &dort) == 0 && Gleich(eigen, dort))
-        ::rmdir(pfad_.c_str());
+    struct stat dort {};
+    if (::lstat(pfad_.c_str(), &dort) == 0 && Gleich(eigen_, dort)) ::rmdir(pfad_.c_str());
     ::close(fd_);
 }
 
@@ -80,12 +84,10 @@ void Werkstatt::Angelegt(const std::string& neu, int fd) {
     name_ = std::filesystem::path(neu).filename().string();
     leer_ = false;
     struct stat st {};
-    if (::fstat(fd, &st) == 0) eigen_ = {st.st_dev, st.st_ino};
+    if (::fstat(fd, &st) == 0) neu_ = {st.st_dev, st.st_ino};
 }
 
-bool Werkstatt::Eigen(const struct stat& st) const {
-    return st.st_dev == eigen_.first && st.st_ino == eigen_.second;
-}
+bool Werkstatt::Eigen(const struct stat& st) const { return st.st_dev == neu_.first && st.st_ino == neu_.second; }
 
 std::string Werkstatt::NeuerOrt(const std::string& ziel) const {
     const std::string ordner = Ordner(ziel);
