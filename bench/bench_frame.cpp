@@ -1,3 +1,4 @@
+#include "components/Baustoff.h"
 #include "frame/dateien/Dateien.h"
 #include "frame/basVB6NumCvt.h"
 #include "tests/support/Temppfad.h"
@@ -61,3 +62,31 @@ static void DateiSchreiben(benchmark::State& state) {
     fs::remove_all(ordner);
 }
 BENCHMARK(DateiSchreiben)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+// One save of a record into a material database of 2000 records (some
+// 200 KiB), in memory where there is such a folder: the lock, the read of
+// the file as it stands, the merge and the write.
+static void BaustoffSpeichern(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path ordner = Testhilfe::Temppfad("zirvo_bench_baustoff", "",
+                                                fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path());
+    fs::create_directories(ordner);
+    const std::string pfad = (ordner / "Baustoff.dbk").string();
+    {
+        std::string text = std::string(Baustoff::Kopfzeile) + "\r\n";
+        for (int i = 1; i <= 2000; ++i)
+            text += std::to_string(i) + "|bMineralwolle Platte " + std::to_string(i) +
+                    "|cMW|kDaemmstoffe|r120|d0.14|l0.035|w4|u1\r\n";
+        if (!Dateien::SicherSchreiben(pfad, text)) state.SkipWithError("nicht geschrieben");
+    }
+    Baustoff db;
+    if (!db.DBOpen(pfad) || !db.Find(1000)) state.SkipWithError("nicht geöffnet");
+    int n = 0;
+    for (auto _ : state) {
+        db.setBez("Mineralwolle Platte " + std::to_string(++n));
+        if (db.Save() <= 0) state.SkipWithError("nicht gespeichert");
+    }
+    db.DBClose();
+    fs::remove_all(ordner);
+}
+BENCHMARK(BaustoffSpeichern)->Unit(benchmark::kMicrosecond);

@@ -360,12 +360,14 @@ bool Baustoff::DateiLesen(std::vector<std::string>& zeilen, std::string& fehler,
     }
     std::string grund;
     Dateien::Nebenkopie kopie{grenzen_.Bytes, {}};
+    kopie.Datei = datei_;
     auto inhalt = Dateien::Lesen(pfad_, &grund, &kopie);
     if (hinweis) *hinweis = kopie.Hinweis;
     if (!inhalt) {
         fehler = DS("Die Datei kann nicht gelesen werden.") + " (" + grund + ")";
         return false;
     }
+    datei_ = kopie.Datei;
     const std::string& t = *inhalt;
     std::size_t anfang = 0;
     bool erste = true;
@@ -423,7 +425,13 @@ bool Baustoff::DateiSchreiben(const std::vector<std::string>& zeilen, std::strin
     }
     std::string grund;
     Dateien::Nebenkopie kopie{grenzen_.Bytes, {}};
-    if (Dateien::SicherSchreiben(pfad_, text, &grund, &kopie)) return true;
+    // Only into the file just read, whose records these are.
+    kopie.Datei = datei_;
+    kopie.Datei.Genau = true;
+    if (Dateien::SicherSchreiben(pfad_, text, &grund, &kopie)) {
+        datei_ = kopie.Datei;
+        return true;
+    }
     fehler = DS("Die Datei kann nicht geschrieben werden.") + " (" + grund + ")";
     return false;
 }
@@ -452,7 +460,10 @@ void Baustoff::Sortieren() {
 
 bool Baustoff::DBOpen(const std::string& Pfad) {
     if (offen_) return true;
-    if (Pfad != pfad_) gesehen_ = 0;
+    if (Pfad != pfad_) {
+        gesehen_ = 0;
+        datei_ = {};
+    }
     pfad_ = Pfad;
     // The lock lies beside the file that is written: the one a link (or a
     // chain of links) points to, so that every copy locks the same file,
@@ -486,8 +497,11 @@ bool Baustoff::Einlesen(bool erneut) {
             // A lock file this user can neither open nor make: the file is
             // read without it, for reading only. A save replaces the file by
             // a rename, or writes into it under the file's own lock after a
-            // copy of the old content, so a read never sees half of one.
-            ohneSperre = SperrText(sperre);
+            // copy of the old content, so a read never sees half of one. A
+            // file of a user who may not write the database is no lock of
+            // its writers: it is open for writing, and a save that cannot
+            // take the name says why.
+            if (!sperre.Fremd()) ohneSperre = SperrText(sperre);
         }
         // Looked at before it is read: a write in between makes it read
         // again at the next look, never the other way round.

@@ -45,6 +45,7 @@
 #pragma once
 
 #include "frame/Plattform.h"
+#include "frame/dateien/Dateien.h"
 
 #include <chrono>
 #include <cstdint>
@@ -185,6 +186,11 @@ private:
         bool operator==(const Dateistand&) const = default;
     };
     std::optional<Dateistand> stand_;
+    // Which file this object last read or wrote under the path: a read or
+    // write of another file under that name (one a colleague who may write
+    // the folder put there) is refused; a write goes only into the file
+    // read for it.
+    mutable Dateien::Dateikennung datei_;
     // The notices the last read gave (not repeated by NeuLesen).
     std::string kopiehinweis_, gesagterGrund_;
 

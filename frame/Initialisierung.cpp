@@ -198,8 +198,10 @@ std::string Pfad(const std::string& ordner, const std::string& name) {
 
 // The file's lines, or nothing when it is missing or cannot be a settings
 // file. zeigen: the open at start, which tells of a file that lay beside
-// it under the name of a copy and was left alone.
-std::optional<std::vector<std::string>> DateiLesen(const std::string& pfad, bool zeigen = false) {
+// it under the name of a copy and was left alone. datei: which file was
+// read (for the write of what was read).
+std::optional<std::vector<std::string>> DateiLesen(const std::string& pfad, bool zeigen = false,
+                                                   Dateien::Dateikennung* datei = nullptr) {
     std::error_code ec;
     if (!fs::is_regular_file(pfad, ec)) return std::nullopt;
     auto grösse = fs::file_size(pfad, ec);
@@ -212,10 +214,14 @@ std::optional<std::vector<std::string>> DateiLesen(const std::string& pfad, bool
                                       basZIRVOFehler::Titel(DS("Hinweis")), Plattform::Symbol::Warnung,
                                       Plattform::Knöpfe::OK);
     if (!bytes || bytes->size() > MaxDateigrösse) return std::nullopt;
+    if (datei) *datei = kopie.Datei;
     return ZeilenTeilen(Windows1252::NachUtf8(*bytes));
 }
 
-bool DateiSchreiben(const std::string& pfad, const std::vector<std::string>& zeilen, std::string* fehler) {
+// Writes the lines; where they were read from a file (datei), only into
+// that one.
+bool DateiSchreiben(const std::string& pfad, const std::vector<std::string>& zeilen, std::string* fehler,
+                    const Dateien::Dateikennung& datei) {
     fs::path ordner = fs::path(pfad).parent_path();
     std::error_code ec;
     if (!ordner.empty() && !fs::is_directory(ordner, ec)) {
@@ -227,6 +233,8 @@ bool DateiSchreiben(const std::string& pfad, const std::vector<std::string>& zei
     }
     std::string grund;
     Dateien::Nebenkopie kopie{MaxDateigrösse, {}};
+    kopie.Datei = datei;
+    kopie.Datei.Genau = true;
     if (!Dateien::SicherSchreiben(pfad, Windows1252::AusUtf8(ZeilenVerbinden(zeilen)), &grund, &kopie)) {
         if (fehler) *fehler = pfad + ": " + grund;
         return false;
@@ -333,7 +341,8 @@ void Initialisierung::RegistrierungEinlesen() {
 
 bool Initialisierung::RegistrierungSpeichern(std::string* fehler) const {
     const std::string pfad = basZIRVOIni::IniDateiname();
-    std::vector<std::string> zeilen = DateiLesen(pfad).value_or(std::vector<std::string>{});
+    Dateien::Dateikennung datei;
+    std::vector<std::string> zeilen = DateiLesen(pfad, false, &datei).value_or(std::vector<std::string>{});
 
     WertSetzen(zeilen, "Window Position",
                Zahltext(WinLeft) + "," + Zahltext(WinTop) + "," + Zahltext(WinWidth) + "," +
@@ -372,7 +381,7 @@ bool Initialisierung::RegistrierungSpeichern(std::string* fehler) const {
     WertSetzen(zeilen, "Author Project", Projektverfasser);
     WertSetzen(zeilen, "Author Proof", Nachweisverfasser);
 
-    return DateiSchreiben(pfad, zeilen, fehler);
+    return DateiSchreiben(pfad, zeilen, fehler, datei);
 }
 
 std::string Initialisierung::LetzteProjekte(std::int16_t Index) const {
@@ -431,9 +440,10 @@ std::string IniLesen(const std::string& Schlüssel) {
 
 bool IniSchreiben(const std::string& Schlüssel, const std::string& Wert, std::string* fehler) {
     const std::string pfad = IniDateiname();
-    std::vector<std::string> zeilen = DateiLesen(pfad).value_or(std::vector<std::string>{});
+    Dateien::Dateikennung datei;
+    std::vector<std::string> zeilen = DateiLesen(pfad, false, &datei).value_or(std::vector<std::string>{});
     WertSetzen(zeilen, Schlüssel, Wert);
-    return DateiSchreiben(pfad, zeilen, fehler);
+    return DateiSchreiben(pfad, zeilen, fehler, datei);
 }
 
 } // namespace basZIRVOIni

@@ -30,6 +30,18 @@ std::string_view Deutsch(int e) {
     case ENOTEMPTY: return "der Ordner ist nicht leer";
     case EXDEV: return "Quelle und Ziel liegen auf verschiedenen Datenträgern";
     case ELOOP: return "zu viele symbolische Verknüpfungen";
+    case ENODATA: return "ein erweitertes Attribut der Datei fehlt (die Datei wurde vielleicht eben ausgetauscht)";
+    case ENOTSUP: return "das Laufwerk kann das nicht";
+    case ENXIO: return "das Gerät oder die Gegenstelle ist nicht da";
+    case EBUSY: return "die Datei oder das Gerät ist belegt";
+    case EAGAIN: return "die Datei ist gerade nicht verfügbar";
+    case EINTR: return "der Vorgang wurde unterbrochen";
+    case ESTALE: return "die Datei ist auf dem Netzlaufwerk nicht mehr vorhanden";
+    case EINVAL: return "der Vorgang ist hier nicht möglich";
+    case ENOSYS: return "das System kennt diesen Vorgang nicht";
+    case EBADF: return "die Datei ist nicht (mehr) geöffnet";
+    case ENOMEM: return "nicht genügend Arbeitsspeicher";
+    case ETIMEDOUT: return "die Gegenstelle hat nicht rechtzeitig geantwortet";
     default: return {};
     }
 }
@@ -41,9 +53,10 @@ std::string Text(int fehlernummer) {
         std::string text = DS(d);
         if (!text.empty()) return text;
     }
-    // The system's text (thread-safe, unlike strerror); also while the
-    // program's texts are off, so a reason is never empty.
-    return std::system_category().message(fehlernummer);
+    // Any other reason by its number: the system's own text is English.
+    // (Also while the program's texts are off, a reason is never empty.)
+    const std::string text = DSFormat("Fehler des Betriebssystems Nummer @", std::to_string(fehlernummer));
+    return text.empty() ? "errno " + std::to_string(fehlernummer) : text;
 }
 
 std::string Text(const std::error_code& ec) {

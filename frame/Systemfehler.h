@@ -1,7 +1,8 @@
 // The reason the system gives for a failed file operation, as a short text
 // to put into a message: the common reasons in German (no space, read-only,
 // no permission, not found, file too large, is a folder, too many open
-// files, ...), the system's own text for the rest. Every message that
+// files, ...), and any other by its number (the system's own text is
+// English, and no English text reaches the user). Every message that
 // carries an errno or a std::error_code takes its text from here.
 #pragma once
 

@@ -114,7 +114,7 @@ enum class Speicherziel { Datei, NeuerName, Keins };
 // while the question is open, so the file stays as it names it), for the
 // save that follows.
 Speicherziel FremdeÄnderungFragen(std::optional<Sperrdatei>& sperre) {
-    const Projekt& p = Global::Projekt;
+    Projekt& p = Global::Projekt;
     if (!ProjektSperren(p.Dateiname(), sperre)) return Speicherziel::Keins;
     std::string grund;
     const Projekt::Dateistand stand = p.DateiFremdGeändert(&grund);

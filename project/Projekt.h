@@ -187,11 +187,13 @@ public:
     // object last read from it or wrote to it: Geändert when someone else
     // saved it since (the same content written again does not count);
     // Unlesbar, with the reason, when it cannot be read now (another
-    // program writes it, this user may no longer read it), so that nobody
-    // can tell; Gleich for a project without a file, and for a file that is
-    // no longer there (nobody's work is then overwritten by a save).
+    // program writes it, this user may no longer read it, another file lies
+    // under its name), so that nobody can tell; Gleich for a project without
+    // a file, and for a file that is no longer there (nobody's work is then
+    // overwritten by a save). The file read is the one the next save under
+    // the project's name writes, and no other.
     enum class Dateistand { Gleich, Geändert, Unlesbar };
-    Dateistand DateiFremdGeändert(std::string* grund = nullptr) const;
+    Dateistand DateiFremdGeändert(std::string* grund = nullptr);
 
 private:
     std::uint64_t strukturstand_ = 0;
@@ -207,8 +209,10 @@ private:
     // A value of the current zone changed: its input mark, unless it computes.
     void ZoneGeändert();
     std::string dateiname_;
-    // What the file held when it was last read or written here.
+    // What the file held when it was last read or written here, and which
+    // file it was (the one a save under the project's name may write).
     std::optional<Dateien::Inhaltsstand> dateistand_;
+    Dateien::Dateikennung dateikennung_;
     bool exist_ = false;
     Kollektion projektwerte_;
     std::vector<Kollektion> zonen_;
@@ -249,7 +253,7 @@ private:
     // Reading the file: each reader takes tokens up to the end of its object
     // or section and stops at once when reading has ended (error or end of text).
     static std::int32_t ProjektdateiLesen(const std::string& Pfad, std::string& Text, std::string* grund,
-                                          std::string* hinweis = nullptr);
+                                          std::string* hinweis = nullptr, Dateien::Dateikennung* datei = nullptr);
     std::int32_t TextLesen(const std::string& Text);
     std::int16_t Nächstes(std::string& Name, std::string& Wert);
     template <class Sonst>

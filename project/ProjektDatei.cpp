@@ -227,8 +227,14 @@ std::string Projekt::DokumentText(std::size_t* ersetzt) {
 std::int32_t Projekt::ProjektdateiSchreiben(const std::string& Pfad, const std::string& Text) {
     std::string fehler;
     Dateien::Nebenkopie kopie{Sdbase::MaxLänge, {}};
+    // Under its own name only into the file read or last saved here (or
+    // checked just before).
+    if (Pfad == dateiname_) kopie.Datei = dateikennung_;
     if (Pfad.empty()) fehler = DS("Dateiname oder Pfad ungültig.");
-    else if (Dateien::SicherSchreiben(Pfad, Text, &fehler, &kopie)) return 0;
+    else if (Dateien::SicherSchreiben(Pfad, Text, &fehler, &kopie)) {
+        dateikennung_ = kopie.Datei;
+        return 0;
+    }
     // The reason stands as a sentence of its own.
     if (!fehler.empty() && fehler[0] >= 'a' && fehler[0] <= 'z') {
         fehler[0] = static_cast<char>(fehler[0] - 'a' + 'A');
@@ -276,13 +282,18 @@ std::int32_t Projekt::ProjektSpeichern(const std::string& Dateiname) {
     return 0;
 }
 
-Projekt::Dateistand Projekt::DateiFremdGeändert(std::string* grund) const {
+Projekt::Dateistand Projekt::DateiFremdGeändert(std::string* grund) {
     if (dateiname_.empty() || !dateistand_ || !Dateien::Vorhanden(dateiname_)) return Dateistand::Gleich;
     // Only the content counts: a file written anew with the same bytes (or
     // merely touched) holds nobody's work that a save would lose. A file
-    // that cannot be read now may hold anything.
+    // that cannot be read now may hold anything; so may another file that
+    // lies under the name (not read).
     Dateien::Nebenkopie kopie{Sdbase::MaxLänge, {}};
+    kopie.Datei = dateikennung_;
     const auto inhalt = Dateien::Lesen(dateiname_, grund, &kopie);
     if (!inhalt) return Dateistand::Unlesbar;
+    // The file looked at is the one a save writes, whichever the answer.
+    dateikennung_ = kopie.Datei;
+    dateikennung_.Genau = true;
     return Dateien::Stand(*inhalt) != *dateistand_ ? Dateistand::Geändert : Dateistand::Gleich;
 }

@@ -21,7 +21,7 @@ constexpr std::int32_t FehlerUnerwartet = 99;
 using namespace ProjektDateiteile;
 
 std::int32_t Projekt::ProjektdateiLesen(const std::string& Pfad, std::string& Text, std::string* grund,
-                                        std::string* hinweis) {
+                                        std::string* hinweis, Dateien::Dateikennung* datei) {
     if (!Dateien::Vorhanden(Pfad)) return 1;
     // What a save killed midway left beside the file.
     Dateien::SchreibresteEntfernen(Pfad, Dateien::Restealter);
@@ -34,6 +34,7 @@ std::int32_t Projekt::ProjektdateiLesen(const std::string& Pfad, std::string& Te
     if (!inhalt) return 2;
     if (inhalt->size() > Sdbase::MaxLänge) return Sdbase::FehlerZuLang;
     Text = std::move(*inhalt);
+    if (datei) *datei = kopie.Datei;
     return 0;
 }
 
@@ -454,11 +455,13 @@ std::int32_t Projekt::ProjektEinlesen(const std::string& Dateiname, std::string*
     if (hinweis) hinweis->clear();
     try {
         std::string text;
-        if (std::int32_t code = ProjektdateiLesen(Dateiname, text, grund, hinweis); code != 0) return code;
+        Dateien::Dateikennung datei;
+        if (std::int32_t code = ProjektdateiLesen(Dateiname, text, grund, hinweis, &datei); code != 0) return code;
         Projekt neu;
         if (std::int32_t code = neu.TextLesen(text); code != 0) return code;
         neu.dateiname_ = Dateiname;
         neu.dateistand_ = Dateien::Stand(text);
+        neu.dateikennung_ = datei;
         neu.exist_ = true;
         // The heating-month flags belong to the last computation, not to the file.
         neu.monatOK_ = monatOK_;

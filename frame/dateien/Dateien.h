@@ -6,29 +6,42 @@
 // 1. A file changes only through a save by someone who may write it, and
 //    nothing another user put beside it is written into it, read in its
 //    place or removed without a word: only regular files are read or
-//    written (Dateien.cpp, RegulärÖffnen, Artfehler); a copy beside a file
-//    is applied only when the file's attribute names it (Dateikopie.cpp,
-//    KopieZurückholen), anything else of a copy's name is named
-//    (ÜbrigeKopie); what lies under a lock name is used only as a writer's
-//    lock (Sperrdatei.cpp).
+//    written (Dateien.cpp, RegulärÖffnen, Artfehler); a save opens the file
+//    under the name once, checks on that descriptor that it is the file the
+//    caller read or last wrote (Nebenkopie::Datei; Dateirechte.cpp,
+//    DieselbeDatei) and locks, reads, writes in place and takes the rights
+//    of a copy through it alone (Speicherwege.cpp, schreiben); what an
+//    exchange takes from under the name is looked at in a folder of the
+//    program's own, where no one else can exchange it again, and goes only
+//    where it is the file checked, else back (Speicherwege.cpp, Werkstatt);
+//    a brand-new file takes the name only where nothing lies there; a copy
+//    beside a file is applied only when the file's attribute names it
+//    (Dateikopie.cpp, KopieZurückholen), anything else of a copy's name is
+//    named (ÜbrigeKopie); what lies under a lock name is used only as a
+//    writer's lock (Sperrdatei.cpp).
 // 2. A save leaves the file whole, the old content or the new, never "OK"
-//    on a failure: a flushed temporary file renamed over the old one, or a
+//    on a failure: a flushed new file exchanged with the old one, or a
 //    write into the file after a flushed copy of the old content
-//    (Dateien.cpp, schreiben and ImDateiSchreiben).
+//    (Speicherwege.cpp, Umbenennen and ImDateiSchreiben).
 // 3. A save keeps the file its owner's, with its group, mode and
-//    access-control list (Dateien.cpp, RechteGeben; where a new file could
-//    not keep them, ImDateiSchreiben).
+//    access-control list (Dateirechte.cpp, RechteGeben; where a new file
+//    could not keep them, Speicherwege.cpp, ImDateiSchreiben).
 // 4. No save silently overwrites a colleague's: the lock file that every
 //    user who may write the file can lock and no one else can
 //    (Sperrdatei.cpp), the lock on the file itself (Sperrinhaber.cpp,
 //    Sperren), and the caller's look at the content it read
-//    (Inhaltsstand).
+//    (Inhaltsstand), of the very file the save then writes.
 // 5. Nothing a cut-off save leaves undoes a later one: a copy is tied to
 //    the file's device, inode and the hashes of both contents, and goes or
-//    is emptied once applied (Dateikopie.cpp).
+//    is emptied once applied (Dateikopie.cpp); what a killed save left
+//    beside the file, also where only its maker can open it, goes at the
+//    next save of anyone who may write it once no one holds it (Dateien.cpp,
+//    SchreibresteEntfernen).
 // 6. A message says only what no other user could have made up: no writer
 //    or time for a restored copy (Dateikopie.cpp); the owner of what lies
-//    under a lock name and who may remove it (Sperrdatei.cpp, Hindernis).
+//    under a lock name and who may remove it (Sperrdatei.cpp, Hindernis);
+//    whose file lies under a name in place of the one known
+//    (AndereDateiText).
 // 7. A user who may only read a file holds up no save of it: a lock is
 //    waited for only where a user who may write the file may hold it
 //    (Sperrinhaber.cpp, HalterDürfenSchreiben), and only such users can
@@ -39,17 +52,21 @@
 //    name and named once its rights are final, or, where the file system
 //    cannot, made under a name of its own for this user alone and given
 //    its access-control list before any permission bit is widened:
-//    Dateien.cpp, NeueDatei and RechteSetzen), and never on a file the
-//    program did not make (Dateien.cpp, Dateikopie.cpp, Sperrdatei.cpp).
+//    Dateirechte.cpp, NeueDatei and RechteSetzen), and never on a file the
+//    program did not make (Speicherwege.cpp, Dateikopie.cpp,
+//    Sperrdatei.cpp). A brand-new file gets what the system gives any
+//    program's new file (0666 less the umask, or the folder's default
+//    list as far as 0666 lets it); the program widens nothing
+//    (Speicherwege.cpp, NeuSchreiben).
 //
 // Reading and writing whole files. A write never truncates the old file
-// first: it goes to a temporary file beside the target, is flushed to disk
-// and then renamed over it, so a failure leaves the old file as it was.
-// Where the new file could not keep the old one's owner, the old content is
-// first copied beside it and the new content written into the file itself;
-// such a copy is applied only when the file itself names it (an attribute
-// that only a user who may write the file can set) and holds exactly what
-// it names.
+// first: it goes to a new file beside the target, is flushed to disk and
+// then takes the old one's place, so a failure leaves the old file as it
+// was. Where the new file could not keep the old one's owner, the old
+// content is first copied beside it and the new content written into the
+// file itself; such a copy is applied only when the file itself names it
+// (an attribute that only a user who may write the file can set) and holds
+// exactly what it names.
 #pragma once
 
 #include <chrono>
@@ -66,6 +83,21 @@ namespace Dateien {
 // The largest file of a kind whose reader gives none.
 inline constexpr std::size_t Standardgrenze = std::size_t(256) << 20;
 
+// Which file a reader read or a writer wrote under a name: its device and
+// inode, and what a save by one of its writers hands on to the file it puts
+// in its place (owner, group, mode and access-control list as the system
+// stores it).
+struct Dateikennung {
+    bool Da = false;    // a file was read or written (else: none is known)
+    bool Genau = false; // only this very file will do: its content was just read
+    dev_t Gerät = 0;
+    ino_t Knoten = 0;
+    uid_t Besitzer = 0;
+    gid_t Gruppe = 0;
+    mode_t Modus = 0;
+    std::string Liste;
+};
+
 // What a reader or writer of a kind of file has the open or save look for
 // beside it: Grenze, the largest file of its kind (a copy of more is none of
 // its); filled in, Hinweis, the message about a file under the copy's name
@@ -73,11 +105,18 @@ inline constexpr std::size_t Standardgrenze = std::size_t(256) << 20;
 // that may be the remains of a cut-off write ("" for none); and, after a
 // save, NurUnterAnderemNamen when the file could not be saved keeping its
 // owner (a file system without user attributes), so that the caller can
-// offer another name.
+// offer another name; and the file itself, Datei: going in, the file the
+// caller read or last wrote under this name (where it knows one), so that a
+// read or save refuses any other file that lies there now (a file that a
+// save by one of the file's writers put there meanwhile, with the same
+// owner, group, mode and list, counts as that file, unless Genau); coming
+// out, the file read or written. Where another file lies under the name, a
+// save writes nothing and sets NurUnterAnderemNamen as well.
 struct Nebenkopie {
     std::size_t Grenze = Standardgrenze;
     std::string Hinweis;
     bool NurUnterAnderemNamen = false;
+    Dateikennung Datei{};
 };
 
 // The whole file as bytes, or nothing when it cannot be read. Only a
@@ -95,12 +134,24 @@ struct Nebenkopie {
 // cut-off write: kopie->Hinweis says so at every read until it is saved.
 // Any other file under a copy's name is neither read nor changed, and named
 // in kopie->Hinweis (leftovers whose writers are gone go). A write into the
-// file that begins while it is read makes it read again.
+// file that begins while it is read makes it read again. Where kopie->Datei
+// names a file, only that one is read (see Nebenkopie): another under the
+// name is refused and named with its owner; kopie->Datei is then the file
+// read.
 std::optional<std::string> Lesen(const std::string& pfad, std::string* fehler = nullptr,
                                  Nebenkopie* kopie = nullptr);
 
-// Writes the bytes to pfad atomically. A path that is a symbolic link writes
-// the file the link points to (the link stays a link); the old file's
+// Writes the bytes to pfad atomically. The file under the name is opened
+// once, and everything the save does goes to that file: where kopie->Datei
+// names one (see Nebenkopie) and another lies there, nothing is written, the
+// reason names its owner, and kopie->NurUnterAnderemNamen is set; the file
+// replaced is only ever the one opened (what an exchange takes from under
+// the name goes back where it is another), and a brand-new file takes the
+// name only where nothing lies there. A brand-new file gets what the system
+// gives any program's new file (0666 less the umask, or the folder's default
+// access-control list as far as 0666 lets it). A path that is a symbolic
+// link writes the file the link points to (the link stays a link); the old
+// file's
 // permission bits, access-control list and group are kept (its owner too
 // where the writer is root; a group the writer may not give is left at the
 // writer's own), so the other users of a shared folder keep their access;
@@ -127,7 +178,8 @@ bool SicherSchreiben(const std::string& pfad, std::string_view inhalt, std::stri
 
 // Puts back what a cut-off write into the file (the one a link points to)
 // left in its copy, as Lesen and SicherSchreiben do first, for a writer
-// that never reads its file (a PDF target). False and the reason where
+// that never reads its file (a PDF target); kopie.Datei is then the file
+// under the name (none where there is none), for the save that follows. False and the reason where
 // another program writes the file just now or such a copy cannot be
 // applied; kopie.Hinweis as Lesen fills it, but for the word that the file
 // may be the remains of a cut-off write (it is about to be written over).
@@ -172,6 +224,11 @@ Inhaltsstand Stand(std::string_view inhalt);
 std::string TemporärSchreiben(const std::string& muster, std::string_view inhalt, int rechte,
                               std::string* fehler = nullptr);
 
+// Whether a file can be made beside pfad (the file system and this user's
+// rights let it): one is made there, where it can be without a name, and
+// goes again. False and the reason otherwise.
+bool DateiMöglich(const std::string& pfad, std::string* fehler = nullptr);
+
 // Flushes a folder's names (the files renamed into it) to disk. False and
 // the reason when the system refuses.
 bool OrdnerAufDisk(const std::string& ordner, std::string* fehler = nullptr);
@@ -180,10 +237,11 @@ bool Vorhanden(const std::string& pfad);
 
 // The temporary files that SicherSchreiben makes beside a target are named
 // "." + Kurzname(the target's name) + Tempendung + six letters or digits,
-// an ending no one gives a file by hand; their writer holds an flock on
-// them while it writes. A save that was killed midway leaves one behind:
-// true when name (a bare file name) is such a leftover of the file
-// dateiname.
+// an ending no one gives a file by hand, and the folder of the program's
+// own in which a save exchanges the file under its name alike, with "d"
+// before the six; their writer holds an flock on them while it writes. A
+// save that was killed midway leaves one behind: true when name (a bare
+// file name) is such a leftover file of the file dateiname.
 inline constexpr std::string_view Tempendung = ".~zirvo-tmp-";
 bool IstSchreibrest(std::string_view name, std::string_view dateiname);
 // The copies of the old content of a file that is written into are named
@@ -223,10 +281,13 @@ std::string Artsatz(mode_t modus);
 // True when s is six letters or digits, as mkstemp puts in for "XXXXXX".
 bool IstZufallsendung(std::string_view s);
 // Removes the leftovers of interrupted writes of pfad (beside the file a
-// link points to, as the writes put them) and returns how many: those whose
-// lock this program gets (their writer is gone). Where the file system takes
-// no locks, only those untouched for mindestalter (all without one: then
-// only call it while no other write of that file can be under way).
+// link points to, as the writes put them, and what a save's folder for its
+// exchange holds, then the folder) and returns how many: those whose lock
+// this program gets, or, where this user cannot open one (its maker's
+// alone), on which the system lists no lock (their writer is gone). Where
+// the file system takes no locks, only those untouched for mindestalter
+// (all without one: then only call it while no other write of that file
+// can be under way).
 int SchreibresteEntfernen(const std::string& pfad, std::chrono::seconds mindestalter = std::chrono::seconds(0));
 // The same for the plain files in ordner whose names istRest takes.
 int ResteEntfernen(const std::string& ordner, const std::function<bool(std::string_view name)>& istRest,

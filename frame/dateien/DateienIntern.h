@@ -12,8 +12,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include "frame/dateien/Dateien.h"
 
 namespace Dateien::Intern {
 
@@ -60,6 +64,30 @@ bool AllesLesen(int fd, std::string& inhalt, int& grund);
 bool AllesSchreiben(int fd, std::string_view inhalt, int& grund);
 // A regular file opened without waiting; -1 and the reason otherwise.
 int RegulärÖffnen(const std::string& pfad, int flags, std::string* fehler);
+// The same file as the open one, opened anew with flags (a description of
+// its own, with locks of its own): -1 where this user may not, or it
+// cannot be had.
+int Wiederöffnen(int fd, int flags);
+// "\"PATH\" ist ... und keine gewöhnliche Datei." for a mode that is none.
+std::string ArtText(const std::string& pfad, mode_t modus);
+// Whether two statuses (or a file's and a status) are of the one file
+// (device and inode).
+bool Gleich(const struct stat& a, const struct stat& b);
+bool Gleich(const Dateikennung& a, const struct stat& b);
+// Whether the name is the open file's.
+bool UnterDemNamen(const std::string& pfad, int fd);
+// The file an open descriptor is (Da false where it cannot be looked at),
+// and the file under a name, never through a link.
+Dateikennung KennungLesen(int fd, const struct stat* gesehen = nullptr);
+Dateikennung KennungVon(const std::string& pfad);
+// Whether da is the file erwartet names: any file where erwartet is none;
+// the very file (device and inode); unless erwartet.Genau, also a file that
+// a save by one of its writers put in its place (same device, owner, group,
+// mode and list).
+bool DieselbeDatei(const Dateikennung& erwartet, const Dateikennung& da);
+// Why a read or save refused the file da that lies under the name instead
+// of the one it knew, with whose it is.
+std::string AndereDateiText(const Dateikennung& da);
 // A new file that this program has made and holds (an flock on it) while
 // it is open, so that no one takes it for a leftover of a write that was
 // killed. Closed (and the lock given up) when the object goes. Grund: why
@@ -87,7 +115,32 @@ struct Temporärdatei {
 // alone (0600), and vorbereiten must give it its access-control list, or
 // take away the one it inherited from the folder's default, before it
 // widens any permission bit (see RechteSetzen).
-Temporärdatei NeueDatei(const std::string& muster, std::string_view inhalt, const std::function<int(int fd)>& vorbereiten);
+// anlegen: the mode the file is made with (the umask and the folder's
+// default list hold it back, as for any new file); 0666 for a brand-new file
+// of its own, which vorbereiten then leaves as the system made it.
+// endname: the file's name once it is final, where it is to have no other
+// (it is put there only where nothing lies there: Grund EEXIST otherwise).
+// ordner: an open folder that muster (and then pfad) is relative to.
+Temporärdatei NeueDatei(const std::string& muster, std::string_view inhalt, const std::function<int(int fd)>& vorbereiten,
+                        mode_t anlegen = 0600, const std::string& endname = "", int ordner = AT_FDCWD);
+// What a replaced file hands on to the file that replaces it.
+struct AlteDatei {
+    struct stat status {};
+    std::string zugriffsliste;
+};
+// Gives a new file the permission bits rechte; with alt, first that file's
+// group (and owner, for root) where the system allows it, then its
+// access-control list, then its bits. With gleich, -1 when the file has not
+// got all of them.
+int RechteGeben(int fd, int rechte, const AlteDatei* alt, bool gleich);
+// The rights of the copy of a file's old content: read and write for
+// exactly the users who may write the file, nothing for anyone else.
+int KopieRechte(int fd, const AlteDatei& alt);
+// NeueDatei, with the reason in fehler (nothing where the file could not
+// get its rights).
+Temporärdatei temporärSchreiben(const std::string& muster, std::string_view inhalt,
+                                const std::function<int(int fd)>& vorbereiten, std::string* fehler,
+                                mode_t anlegen = 0600, const std::string& endname = "", int ordner = AT_FDCWD);
 // Gives a file that this program has just made, and that is still this
 // user's alone, its final rights in the one order that opens it to no one
 // whom they do not name, not even for a moment: the access-control list
@@ -189,8 +242,80 @@ enum class Rückholung {
 // vorDemÜberschreiben: the file is about to be written over whole by a
 // writer that never reads it, so that whether it may be such remains is
 // of no concern and not said.
+// dateiFd: the file, as the caller opened it under the name (every look at
+// the file and the write back go to it, never to what the name holds
+// later).
 Rückholung KopieZurückholen(const std::string& ziel, std::size_t grenze, std::string* fehler, std::string* hinweis,
-                            std::string* belassen = nullptr, bool vorDemÜberschreiben = false);
+                            std::string* belassen, bool vorDemÜberschreiben, int dateiFd);
+
+// A folder of the program's own beside a file, for the moments in which a
+// save exchanges what lies under a name: made for this run alone under a
+// name of Werkstattmuster's, held (an flock) while it lives, and entered by
+// no one but the users who may write the file (so that they can clear what a
+// killed save left in it). Whoever may write the shared folder can exchange
+// any two names there at any moment, but nothing inside this one: what the
+// program finds here after an exchange is what came out of it, and what it
+// removes here is only that. The folder goes with the object, where it is
+// empty.
+class Werkstatt {
+public:
+    // neben: the file whose name is exchanged; schreiber and liste: the
+    // status and access-control list whose writers may enter.
+    Werkstatt(const std::string& neben, const struct stat& schreiber, const std::string& liste);
+    ~Werkstatt();
+    Werkstatt(const Werkstatt&) = delete;
+    Werkstatt& operator=(const Werkstatt&) = delete;
+    bool Da() const { return fd_ >= 0; }
+    int Grund() const { return grund_; }
+    // The pattern of a new file in it, relative to the open folder Fd()
+    // (for NeueDatei), and, once it is made, the new file (its name there
+    // and descriptor).
+    std::string Muster() const { return ".nXXXXXX"; }
+    int Fd() const { return fd_; }
+    void Angelegt(const std::string& neu, int fd);
+    // Exchanges the new file with whatever lies under ziel: 0, or why not
+    // (EINVAL or ENOSYS where the file system knows no such exchange,
+    // ENOENT where nothing lies under ziel). What came out lies here in
+    // its place: Heraus is its status.
+    int Tauschen(const std::string& ziel);
+    const struct stat& Heraus() const { return heraus_; }
+    Dateikennung HerausKennung() const;
+    // Removes what came out (the file that was to go).
+    void Wegwerfen();
+    // Puts what came out back under ziel where the new file still lies
+    // there, until the new file is back here, and removes that. A link or
+    // FIFO that someone exchanged in goes; someone's file that cannot go
+    // back under the name is put beside it under a name of its own
+    // (".NAME.~zirvo-getauscht-" and six letters or digits), which nothing
+    // takes for a leftover. True when nothing of another's came here.
+    bool Zurücktauschen(const std::string& ziel);
+    // The new file under ziel where nothing lies there (Hinlegen), or in
+    // place of what lies there (Ersetzen, for a file system that exchanges
+    // no names): 0, or why not.
+    int Hinlegen(const std::string& ziel);
+    int Ersetzen(const std::string& ziel);
+
+private:
+    bool Eigen(const struct stat& st) const;
+    // Where in ziel's folder the new file lies now ("" for nowhere).
+    std::string NeuerOrt(const std::string& ziel) const;
+    std::string pfad_, name_; // the folder's name; the new file's name in it
+    int fd_ = -1, grund_ = 0;
+    struct stat heraus_ {};
+    struct stat eigen_ {};          // the folder
+    std::pair<dev_t, ino_t> neu_{}; // the new file
+    bool leer_ = true;                // nothing (left) in it
+};
+// The folder's name beside a file ziel (no link): "." +
+// Kurzname(its name) + Tempendung + "d" and six letters or digits, made of
+// "XXXXXX"; and whether name (a bare file name) is such a folder's.
+std::string Werkstattmuster(const std::string& ziel);
+bool IstWerkstatt(std::string_view name, std::string_view dateiname);
+// "." + Kurzname(the file's name) + endung beside the file ziel (no link).
+std::string Versteckt(const std::string& ziel, const std::string& endung);
+// Kopien and SchreibresteEntfernen of a file ziel that is no link.
+std::vector<std::string> KopienNeben(const std::string& ziel);
+int ResteNeben(const std::string& ziel, std::chrono::seconds mindestalter);
 
 // Whether this user may remove the file (a regular file, st its status)
 // from its folder ordner: write access there, and in a sticky folder the

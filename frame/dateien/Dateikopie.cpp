@@ -368,19 +368,19 @@ bool Entfernbar(const std::string& ordner, const struct stat& st) {
 }
 
 Rückholung KopieZurückholen(const std::string& ziel, std::size_t grenze, std::string* fehler, std::string* hinweis,
-                            std::string* belassen, bool vorDemÜberschreiben) {
+                            std::string* belassen, bool vorDemÜberschreiben, int dateiFd) {
     if (belassen) belassen->clear();
     const std::string dateiname = std::filesystem::path(ziel).filename().string(), ordner = Ordner(ziel);
     std::string wert;
-    int attribut = AttributLesen(ziel, -1, wert);
+    int attribut = AttributLesen(ziel, dateiFd, wert);
     // The files under a copy's name that the file does not name; decided
     // before any lock is waited for. (A few are named, the others counted.)
     {
         const auto genannt = attribut == 0 ? AttributTeilen(wert, dateiname) : std::nullopt;
         struct stat ds {};
-        const bool da = ::stat(ziel.c_str(), &ds) == 0 && S_ISREG(ds.st_mode);
+        const bool da = ::fstat(dateiFd, &ds) == 0 && S_ISREG(ds.st_mode);
         std::size_t gesagt = 0;
-        for (const std::string& k : Kopien(ziel)) {
+        for (const std::string& k : KopienNeben(ziel)) {
             if (genannt && std::filesystem::path(k).filename() == genannt->Name) continue;
             std::string über;
             if (ÜbrigeKopie(ziel, k, da ? &ds : nullptr, grenze, &über) && ++gesagt <= 5) anfügen(hinweis, über);
@@ -393,11 +393,11 @@ Rückholung KopieZurückholen(const std::string& ziel, std::size_t grenze, std::
     }
     if (attribut == ENODATA || attribut == ENOTSUP) return Rückholung::Keine;
 
-    // The file, to be written where this user may, and kept from writers
-    // meanwhile.
-    Schliesser datei{RegulärÖffnen(ziel, O_RDWR | O_NOFOLLOW, nullptr)};
+    // The file as the caller opened it, to be written where this user may,
+    // and kept from writers meanwhile.
+    Schliesser datei{Wiederöffnen(dateiFd, O_RDWR)};
     const bool schreibbar = datei.fd >= 0;
-    if (!schreibbar) datei.fd = RegulärÖffnen(ziel, O_RDONLY | O_NOFOLLOW, nullptr);
+    if (!schreibbar) datei.fd = Wiederöffnen(dateiFd, O_RDONLY);
     struct stat ds {};
     if (datei.fd < 0 || ::fstat(datei.fd, &ds) != 0) return Rückholung::Keine; // the read says why
     if (!Sperren(datei.fd, schreibbar ? LOCK_EX : LOCK_SH, ziel, ds, fehler)) return Rückholung::Besetzt;

@@ -107,37 +107,6 @@ void RechteGeben(int fd, const Geschützt& g) {
     if (RechteSetzen(fd, r.Liste, r.Modus) != 0) RechteSetzen(fd, "", r.Modus | 0044);
 }
 
-bool Gleich(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// Whether the name is the open file's.
-bool UnterDemNamen(const std::string& pfad, int fd) {
-    struct stat offen {}, dort {};
-    return ::fstat(fd, &offen) == 0 && ::lstat(pfad.c_str(), &dort) == 0 && Gleich(offen, dort);
-}
-
-// Removes the name where it is the open file's (a file made under it just
-// now), and closes the file.
-void Verwerfen(const std::string& name, int fd) {
-    if (UnterDemNamen(name, fd)) ::unlink(name.c_str());
-    ::close(fd);
-}
-
-// A new file of this user's under a temporary name beside the lock file,
-// locked, holding "$" and with its rights: its descriptor and name, or -1
-// and the reason in grund.
-int Neue(const std::string& pfad, const Geschützt& g, std::string& name, int& grund) {
-    Temporärdatei t = NeueDatei(Dateien::Temporärmuster(pfad), "$", [&g](int fd) {
-        RechteGeben(fd, g);
-        return 0;
-    });
-    if (t.Leer()) {
-        grund = t.Grund;
-        return -1;
-    }
-    name = t.pfad;
-    return t.Abgeben();
-}
-
 } // namespace
 
 struct Sperrdatei::Lage {
@@ -182,29 +151,27 @@ Sperrdatei::Lage Sperrdatei::Ansehen(const std::string& datei) const {
 }
 
 int Sperrdatei::Anlegen(int art, const Lage& l) {
-    std::string neu;
-    const int fd = Neue(pfad_, l.G, neu, grund_);
-    if (fd < 0) return -1;
-    if (::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad_.c_str(), RENAME_NOREPLACE) != 0) {
-        const int grund = errno;
-        // A file system without that kind of rename: a second name, made
-        // only where there is none, then the first goes.
-        if ((grund != EINVAL && grund != ENOSYS) || ::link(neu.c_str(), pfad_.c_str()) != 0) {
-            grund_ = grund == EINVAL || grund == ENOSYS ? errno : grund;
-            Verwerfen(neu, fd);
-            return -1;
-        }
-        Verwerfen(neu, ::dup(fd));
+    // Under the lock name only where nothing lies there.
+    const Geschützt& g = l.G;
+    Temporärdatei t = NeueDatei(
+        Dateien::Temporärmuster(pfad_), "$",
+        [&g](int fd) {
+            RechteGeben(fd, g);
+            return 0;
+        },
+        0600, pfad_);
+    if (t.Leer()) {
+        grund_ = t.Grund;
+        return -1;
     }
     // Someone may have renamed another file over it in that moment.
-    if (!UnterDemNamen(pfad_, fd)) {
+    if (!UnterDemNamen(pfad_, t.fd)) {
         grund_ = EEXIST;
-        ::close(fd);
         return -1;
     }
     Dateien::OrdnerAufDisk(Ordner(pfad_));
-    if (art == LOCK_SH) ::flock(fd, LOCK_SH);
-    return fd;
+    if (art == LOCK_SH) ::flock(t.fd, LOCK_SH);
+    return t.Abgeben();
 }
 
 int Sperrdatei::Austauschen(const Lage& l, int art, const std::string& datei, bool gehalten, bool& anders,
@@ -215,35 +182,41 @@ int Sperrdatei::Austauschen(const Lage& l, int art, const std::string& datei, bo
     // this program cannot use it (it is no lock of a save then either).
     if (l.Art != Lage::Fremd && (l.St.st_size > 1 || (gehalten && l.St.st_size == 0))) return -1;
     const Geschützt& g = l.G;
-    std::string neu;
-    int grund = 0;
-    const int fd = Neue(pfad_, g, neu, grund);
-    if (fd < 0) return -1;
+    // The new lock file is made in a folder of this program's own, and what
+    // the exchange takes from under the lock name is looked at there, where
+    // no one else can exchange it again: only the file looked at goes.
+    Werkstatt w(pfad_, g.St, g.Liste);
+    if (!w.Da()) return -1;
+    Temporärdatei t = NeueDatei(
+        w.Muster(), "$",
+        [&g](int fd) {
+            RechteGeben(fd, g);
+            return 0;
+        },
+        0600, "", w.Fd());
+    if (t.Leer()) return -1;
+    w.Angelegt(t.pfad, t.fd);
     // A lock file that is held here is replaced only by a fitter one: where
     // the file system cannot give a new one those rights either, the old
     // one stays.
     struct stat st {};
-    if (gehalten && (::fstat(fd, &st) != 0 || !Passend(st, ZugriffslisteLesen(fd).value_or(""), g))) {
-        Verwerfen(neu, fd);
-        return -1;
-    }
+    if (gehalten && (::fstat(t.fd, &st) != 0 || !Passend(st, ZugriffslisteLesen(t.fd).value_or(""), g))) return -1;
     if (ImTausch) ImTausch(0);
-    if (::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad_.c_str(), RENAME_EXCHANGE) != 0) {
+    if (w.Tauschen(pfad_) != 0) {
         // The folder does not let this user (the sticky bit), or the file
         // system knows no such rename; or the file has gone meanwhile, or
         // another has its name: then it is looked at again.
         struct stat jetzt {};
         anders = ::lstat(pfad_.c_str(), &jetzt) != 0 || !Gleich(jetzt, l.St);
-        Verwerfen(neu, fd);
         return -1;
     }
     if (ImTausch) ImTausch(1);
-    // The old one now has the new one's name. It goes only when it is the
-    // very file looked at.
-    struct stat alt {};
-    const bool unserer = UnterDemNamen(pfad_, fd);
-    const bool angesehen = ::lstat(neu.c_str(), &alt) == 0 && Gleich(alt, l.St) && S_ISREG(alt.st_mode) &&
-                           alt.st_nlink == 1 && (l.Art == Lage::Fremd || alt.st_size <= 1);
+    // The old one now lies in the program's folder. It goes only when it is
+    // the very file looked at.
+    const struct stat& alt = w.Heraus();
+    const bool unserer = UnterDemNamen(pfad_, t.fd);
+    const bool angesehen = Gleich(alt, l.St) && S_ISREG(alt.st_mode) && alt.st_nlink == 1 &&
+                           (l.Art == Lage::Fremd || alt.st_size <= 1);
     // A writer's program may hold the one that is replaced (one of an
     // earlier version, which every copy used; one it has just made): it
     // stays then.
@@ -260,13 +233,8 @@ int Sperrdatei::Austauschen(const Lage& l, int art, const std::string& datei, bo
         // Something else came under the lock name in the moment before the
         // exchange, or the old one stays: back under the name. Where a
         // colleague has put something under the name after the exchange,
-        // that stays there, and the old one goes once no one holds it.
-        if (unserer) {
-            ::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, pfad_.c_str(), RENAME_EXCHANGE);
-            Verwerfen(neu, fd);
-        } else {
-            ::close(fd);
-        }
+        // that stays there.
+        w.Zurücktauschen(pfad_);
         anders = !angesehen || !unserer;
         return -1;
     }
@@ -274,25 +242,21 @@ int Sperrdatei::Austauschen(const Lage& l, int art, const std::string& datei, bo
         ersetzt_ = DS("Unter dem Namen der Sperrdatei") + " \"" + pfad_ + "\" " +
                    DSFormat("lag eine Datei mit @ Bytes von", std::to_string(alt.st_size)) + " " +
                    Benutzername(alt.st_uid) + ". " + DS("Sie war keine Sperre eines Speicherns") + " (" +
-                   (l.Art == Lage::Fremd
-                        ? Benutzername(alt.st_uid) + " " + DS("darf die Datei") + " \"" + datei + "\" " +
-                              DS("nicht schreiben")
-                        : warum) +
+                   (l.Art != Lage::Fremd ? warum
+                    : g.Da ? Benutzername(alt.st_uid) + " " + DS("darf die Datei") + " \"" + datei + "\" " +
+                                 DS("nicht schreiben")
+                           : DS("sie war nicht, wie dieses Programm eine Sperrdatei anlegt, bevor es die Datei") +
+                                 " \"" + datei + "\" " + DS("gibt")) +
                    ") " + DS("und wurde entfernt; an ihrer Stelle liegt nun eine Sperrdatei.");
-    // By name, a moment after it was looked at: in a folder with the
-    // sticky bit no one else can put anything under this name of this
-    // user's; in one without, whoever could do so could remove any file of
-    // the folder himself.
-    ::unlink(neu.c_str());
+    w.Wegwerfen();
     Dateien::OrdnerAufDisk(Ordner(pfad_));
     // The lock name taken meanwhile by something else: looked at again.
     if (!unserer) {
-        ::close(fd);
         anders = true;
         return -1;
     }
-    if (art == LOCK_SH) ::flock(fd, LOCK_SH);
-    return fd;
+    if (art == LOCK_SH) ::flock(t.fd, LOCK_SH);
+    return t.Abgeben();
 }
 
 Sperrdatei::Ausgang Sperrdatei::Versuch(int art, const std::string& datei) {

@@ -41,10 +41,14 @@
 // What an exchange or a new lock file cut off leaves beside it goes at the
 // next exclusive lock, once no one holds it.
 // A file that is replaced goes only when it is still the very file that
-// was looked at; what a colleague renamed under the name in the meantime
-// is put back, and what he put under it after the exchange stays there;
-// either way the name is looked at again, as where the file has gone
-// before the exchange. A lock taken on a file that has meanwhile lost the
+// was looked at: the new lock file is made in a folder of the program's own
+// (Werkstatt) and exchanged with what lies under the lock name, and what
+// comes out is looked at there, where no one else can exchange it again;
+// what a colleague renamed under the name in the meantime is put back, and
+// what he put under it after the exchange stays there (a link or FIFO that
+// cannot go back goes); either way the name is looked at again, as where
+// the file has gone before the exchange. A new lock file takes the free
+// name only where nothing lies there. A lock taken on a file that has meanwhile lost the
 // name is given up and taken again on the file that has it.
 #pragma once
 
@@ -73,6 +77,9 @@ public:
     // The lock file is there, but its file system takes no such locks (no
     // one can hold one there).
     bool OhneSperren() const { return stand_ == Stand::OhneSperren; }
+    // Under the lock name lies a file of a user who may not write the
+    // guarded file (no writer's lock), which this user cannot replace.
+    bool Fremd() const { return stand_ == Stand::Fremd; }
     const std::string& Pfad() const { return pfad_; }
     // Why the lock could not be made, opened or locked (errno; 0 for
     // something of its name that is no lock file).

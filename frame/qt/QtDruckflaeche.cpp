@@ -43,15 +43,9 @@ std::string PdfFehler(const QString& ziel, const std::string& grund) {
            (grund.empty() ? "" : "\r\n" + grund);
 }
 
-// Whether a file can be made in the folder of ziel: one is made there and
-// removed again. The reason when not.
+// Whether a file can be made in the folder of ziel. The reason when not.
 bool OrdnerBeschreibbar(const QFileInfo& ziel, std::string& grund) {
-    const std::string probe =
-        Dateien::TemporärSchreiben(Dateien::Temporärmuster(QFile::encodeName(ziel.absoluteFilePath()).toStdString()),
-                                   "", 0600, &grund);
-    if (probe.empty()) return false;
-    ::unlink(probe.c_str());
-    return true;
+    return Dateien::DateiMöglich(QFile::encodeName(ziel.absoluteFilePath()).toStdString(), &grund);
 }
 
 // What a PDF printout that was killed while it wrote its file left beside
@@ -210,6 +204,7 @@ std::unique_ptr<QtDruckfläche> QtDruckfläche::Pdf(const QString& ziel, QString
     Dateien::SchreibresteEntfernen(QFile::encodeName(zielInfo.absoluteFilePath()).toStdString(), Dateien::Restealter);
     std::unique_ptr<QtDruckfläche> f = Messung();
     f->ziel_ = zielInfo.absoluteFilePath();
+    f->zielDatei_ = kopie.Datei;
     f->pdf_->setTitle(zielInfo.completeBaseName());
     f->angaben_.Anschluss = f->ziel_.toStdString();
     return f;
@@ -422,6 +417,7 @@ bool QtDruckfläche::Beenden(std::string& fehler) {
     // file stays and the reason is told.
     std::string grund;
     Dateien::Nebenkopie kopie{PdfGrenze, {}};
+    kopie.Datei = zielDatei_;
     if (!Dateien::SicherSchreiben(QFile::encodeName(ziel_).toStdString(),
                                   std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), &grund,
                                   &kopie)) {

@@ -27,6 +27,7 @@
 #pragma once
 
 #include "frame/Druckflaeche.h"
+#include "frame/dateien/Dateien.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -119,6 +120,9 @@ private:
     int blätter_ = 1; // pages of the document
     int pdfDuplex_ = 1;
     QString ziel_; // the PDF file, "" for a system printer
+    // The file that lay under that name when the printout began (where one
+    // did): the one the PDF is written over, and no other.
+    Dateien::Dateikennung zielDatei_;
     Plattform::Druckerangaben angaben_;
 
     void SeiteEinrichten();

@@ -94,6 +94,13 @@ TEST(Speichersperre, GleichzeitigÜberZugriffslisteUnterUmask077) {
         SCOPED_TRACE("Runde " + std::to_string(runde));
         const std::string datei = w.Pfad("Haus" + std::to_string(runde) + ".zirvo9");
         if (const std::string grund = Geteilt(w, z, datei); !grund.empty()) GTEST_SKIP() << grund;
+        // Both open the project once it is shared (a file given another
+        // owner after it was opened is no longer the file opened, once its
+        // new owner has saved it anew).
+        w.F.ProjektÖffnenDatei(datei);
+        w.F.MenüsAktivieren();
+        w.F.mnuZoneA_Click();
+        w.Meldungen();
         int los[2];
         ASSERT_EQ(::pipe(los), 0);
         auto speichern = [&](const passwd& wer, std::vector<gid_t> gruppen, const std::string& text) {

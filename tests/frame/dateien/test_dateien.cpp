@@ -52,8 +52,8 @@ TEST(Dateien, SicheresSchreibenErsetztGanzOderGarNicht) {
     fs::remove_all(ordner);
 }
 
-// The system's reasons in German for the common cases, the system's text
-// for the rest, the same for errno values and error codes.
+// The system's reasons in German for the common cases, the others by their
+// number, the same for errno values and error codes.
 TEST(Systemfehler, DeutscheGruende) {
     basZIRVODialogSprache::SpracheSetzen();
     const std::pair<int, const char*> fälle[] = {
@@ -74,9 +74,8 @@ TEST(Systemfehler, DeutscheGruende) {
     }
     EXPECT_EQ(Systemfehler::Text(std::make_error_code(std::errc::no_space_on_device)),
               "kein Platz mehr auf dem Datenträger");
-    // Others: the system's own text.
-    EXPECT_EQ(Systemfehler::Text(EBADMSG), std::system_category().message(EBADMSG));
-    EXPECT_FALSE(Systemfehler::Text(EBADMSG).empty());
+    // Others by their number: the system's own text would be English.
+    EXPECT_EQ(Systemfehler::Text(EBADMSG), "Fehler des Betriebssystems Nummer " + std::to_string(EBADMSG));
     EXPECT_EQ(Systemfehler::Text(std::make_error_code(std::future_errc::no_state)),
               std::make_error_code(std::future_errc::no_state).message());
 

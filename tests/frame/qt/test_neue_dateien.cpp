@@ -188,3 +188,50 @@ TEST(NeueDateien, ImOrdnerMitVorgabelisteNieOffen) {
         }
     }
 }
+
+// A brand-new file of every writer (project, material database, settings,
+// PDF) gets what any program's new file gets in its folder, as a plain
+// open(O_CREAT, 0666) there makes one under the same umask (077): in a
+// folder without a default list, the umask's; in one whose default list
+// gives the group and others nothing, or whose mask gives the named users
+// and the group nothing, the list's, the umask aside. Also where the file
+// system makes no file without a name.
+TEST(NeueDateien, RechteWieJedeNeueDatei) {
+    std::string grund;
+    const auto niemand = Testhilfe::Niemand(grund);
+    if (!niemand) GTEST_SKIP() << grund;
+    const std::pair<const char*, std::string> vorgaben[] = {
+        {"ohne Vorgabeliste", ""},
+        {"Vorgabeliste ohne Gruppe und andere", Testhilfe::Zugriffsliste({{1, 7}, {4, 0}, {32, 0}})},
+        {"Vorgabeliste mit Maske ---",
+         Testhilfe::Zugriffsliste({{1, 7}, {2, 6, niemand->pw_uid}, {4, 5}, {16, 0}, {32, 5}})},
+    };
+    Testhilfe::Umgebung u;
+    Testhilfe::Testordner wurzel("neue_rechte"), programm("neue_rechte_programm");
+    u.umgebung.Programm = programm.pfad.string();
+    int nummer = 0;
+    for (const bool unbenannt : {true, false}) {
+        for (const auto& [titel, vorgabe] : vorgaben) {
+            for (const Schreiber& s : Testhilfe::AlleSchreiber(u)) {
+                SCOPED_TRACE(std::string(s.Titel) + ", " + titel + (unbenannt ? "" : ", ohne unbenannte Dateien"));
+                const fs::path o = wurzel.pfad / std::to_string(++nummer);
+                fs::create_directory(o);
+                ASSERT_EQ(::chmod(o.c_str(), 0777), 0);
+                if (!vorgabe.empty() &&
+                    ::setxattr(o.c_str(), "system.posix_acl_default", vorgabe.data(), vorgabe.size(), 0) != 0)
+                    GTEST_SKIP() << "the file system keeps no access-control lists";
+                u.umgebung.Konfiguration = o.string();
+                const std::string pfad = (o / s.Name).string(), vergleich = (o / "Vergleich").string();
+                const auto gesagt = Testhilfe::Kindprozess([&] {
+                                        ::umask(077);
+                                        Dateien::OhneUnbenannteDateien = !unbenannt;
+                                        const std::string gesagt = s.Speichern(pfad, 1);
+                                        ::close(::open(vergleich.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0666));
+                                        return gesagt;
+                                    }).Ergebnis();
+                EXPECT_EQ(gesagt, "");
+                EXPECT_EQ(Rechte(pfad), Rechte(vergleich));
+            }
+        }
+    }
+}

@@ -20,6 +20,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 using Testhilfe::Merkmale;
@@ -207,6 +208,9 @@ TEST_F(Sperrname, NurEinSchreiberSperrt) {
          {"lag eine Datei mit 2 Bytes von " + niemand, "|gespeichert"}},
         {"eine Sperrdatei, exklusiv gesperrt, Ordner 0777, neu", 0777, "$", false, LOCK_EX, false, true,
          {"|gespeichert"}},
+        {"zwei Zeichen, gesperrt, Ordner 0777, neu", 0777, "$$", false, LOCK_SH, false, true,
+         {"lag eine Datei mit 2 Bytes von " + niemand,
+          "(sie war nicht, wie dieses Programm eine Sperrdatei anlegt, bevor es die Datei", "|gespeichert"}},
         {"eine Sperrdatei, Sperre eines beendeten Prozesses, Ordner 0777", 0777, "$", false, LOCK_SH, true, false,
          {"|gespeichert"}},
         {"eine Sperrdatei, gesperrt, Sticky-Bit", 01777, "$", false, LOCK_EX, false, false, fremd},
@@ -268,6 +272,12 @@ TEST_F(Sperrname, NurEinSchreiberSperrt) {
             if (f.Gesagt.back() != "|gespeichert") {
                 EXPECT_EQ(gesagt.find("|gespeichert"), std::string::npos) << gesagt;
             }
+            // A file of someone who may not write the database is no lock of
+            // its writers: it opens for writing, and only the save says why
+            // it cannot go on.
+            if (!projekt && f.Gesagt == fremd) {
+                EXPECT_EQ(gesagt.find("nur zum Lesen"), std::string::npos) << gesagt;
+            }
             // Her open of the database reads it, whatever lies there.
             if (!projekt && !f.Neu) {
                 EXPECT_EQ(Als(Anna, [&] { return std::to_string(Baustoff().DBOpen(pfad)); }), "1");
@@ -302,6 +312,8 @@ TEST_F(Sperrname, TauschNimmtNurDieAngeseheneDatei) {
         {"ein Ordner", nullptr, false},
     };
     static std::string nachschieben, sperrname;
+    // A second step of a colleague's, just after the exchange.
+    static void (*danach)(const std::string& name) = nullptr;
     Sperrdatei::ImTausch = [](int schritt) {
         // (A folder takes the place of no file: the name is freed first.)
         if (schritt == 0 && !nachschieben.empty()) {
@@ -362,6 +374,17 @@ TEST_F(Sperrname, TauschNimmtNurDieAngeseheneDatei) {
         {"ein Ordner danach", 1,
          [](const std::string& name) { return std::to_string(::unlink(name.c_str()) + ::mkdir(name.c_str(), 0700)); },
          false},
+        // (What the exchange takes out is no file of anyone's and cannot go
+        // back: it does not stay as a leftover.)
+        {"ein Link davor, eine FIFO danach", 0,
+         [](const std::string& name) {
+             danach = [](const std::string& n) {
+                 ::mkfifo((n + "~").c_str(), 0600);
+                 ::rename((n + "~").c_str(), n.c_str());
+             };
+             return std::to_string(::symlink("anderswo", (name + "~").c_str()) + ::rename((name + "~").c_str(), name.c_str()));
+         },
+         false},
     };
     static const Zugriff* jetzt = nullptr;
     static std::string getan;
@@ -376,6 +399,7 @@ TEST_F(Sperrname, TauschNimmtNurDieAngeseheneDatei) {
         jetzt = &z;
         Sperrdatei::ImTausch = [](int schritt) {
             if (schritt == jetzt->Schritt) getan = jetzt->Tun(sperrname);
+            else if (schritt == 1 && danach) std::exchange(danach, nullptr)(sperrname);
         };
         EXPECT_EQ(Als(Anna, [&] { return std::to_string(Sperrdatei(sperrname, true, pfad).Gehalten()) + getan; }),
                   std::to_string(z.Gehalten) + "0");
@@ -388,6 +412,48 @@ TEST_F(Sperrname, TauschNimmtNurDieAngeseheneDatei) {
         EXPECT_EQ(std::distance(fs::directory_iterator(o), fs::directory_iterator()), 2) << Reste(o);
     }
     Sperrdatei::ImTausch = davor;
+
+    // Just after the exchange, a file of anna's is exchanged with whatever
+    // holds what came out from under the lock name: nothing but that goes.
+    {
+        const fs::path o = Ordner("ihre Datei getauscht", 0777);
+        const std::string pfad = (o / "Haus.zirvo9").string(), ihre = (o / "ihre.zirvo9").string();
+        sperrname = Sperrdatei::Daneben(pfad);
+        ASSERT_NO_FATAL_FAILURE(Ablegen(pfad, "Projekt", Anna, 0664));
+        ASSERT_NO_FATAL_FAILURE(Ablegen(sperrname, "$", Aussen, 0644));
+        ASSERT_NO_FATAL_FAILURE(Ablegen(ihre, "ihr Projekt", Anna, 0600));
+        nachschieben = ihre;
+        Sperrdatei::ImTausch = [](int schritt) {
+            if (schritt != 1) return;
+            for (const auto& e : fs::directory_iterator(fs::path(nachschieben).parent_path()))
+                if (e.path().filename().string().find(".~zirvo-tmp-") != std::string::npos)
+                    ::renameat2(AT_FDCWD, nachschieben.c_str(), AT_FDCWD, e.path().c_str(), RENAME_EXCHANGE);
+        };
+        struct stat st {};
+        ASSERT_EQ(::stat(ihre.c_str(), &st), 0);
+        EXPECT_EQ(Als(Anna, [&] { return std::to_string(Sperrdatei(sperrname, true, pfad).Gehalten()); }), "1");
+        Sperrdatei::ImTausch = davor;
+        bool da = false;
+        for (const auto& e : fs::directory_iterator(o)) {
+            struct stat jetzt {};
+            da |= ::lstat(e.path().c_str(), &jetzt) == 0 && jetzt.st_ino == st.st_ino && Roh(e.path()) == "ihr Projekt";
+        }
+        EXPECT_TRUE(da);
+    }
+
+    // A first save killed on the road without unnamed files left the lock
+    // file it was making, anna's alone: the next save of beat, who may
+    // write the folder and so the new file, clears it.
+    {
+        const fs::path o = Ordner("erstes Speichern getötet", 02775);
+        const std::string pfad = (o / "Haus.zirvo9").string();
+        std::string rest = Dateien::Temporärmuster(Sperrdatei::Daneben(pfad));
+        rest.replace(rest.size() - 6, 6, "Ab12Z9");
+        ASSERT_NO_FATAL_FAILURE(Ablegen(rest, "$", Anna, 0600));
+        EXPECT_EQ(Als(Beat, [&] { return std::to_string(Sperrdatei(Sperrdatei::Daneben(pfad), true, pfad).Gehalten()); }),
+                  "1");
+        EXPECT_FALSE(fs::exists(rest));
+    }
 
     // Killed just after the exchange: the outsider's file is left beside
     // the new lock file, and goes at the next lock once he no longer holds
