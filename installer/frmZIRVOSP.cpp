@@ -122,8 +122,9 @@ void frmZIRVOSP::cmdAbbrechen_Click() {
 
 // Says that it waits for the other installation (and who holds the lock,
 // where that can be seen), with the button that installs disabled and
-// without the hourglass, as the window stays usable, and waits while besetzt() (one more attempt at the lock) says so, up to
-// Wartezeit or until the user cancels. The labels are as before afterwards.
+// without the hourglass, as the window stays usable, and waits while
+// besetzt() (one more attempt at the lock) says so, up to Wartezeit or
+// until the user cancels. The labels are as before afterwards.
 void frmZIRVOSP::Abwarten(const std::string& halter, const std::function<bool()>& besetzt) {
     const std::string info = lblInfo.Caption(), frage = lblFrage.Caption();
     const auto sekunden = std::chrono::ceil<std::chrono::seconds>(Wartezeit).count();
