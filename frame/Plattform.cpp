@@ -1,5 +1,6 @@
 #include "frame/Plattform.h"
 
+#include "frame/Windows1252.h"
 #include "frame/basZIRVODialogSprache.h"
 
 #include <charconv>
@@ -8,6 +9,17 @@
 #include <iostream>
 
 namespace Plattform {
+
+std::string FremdeZeichen(const std::string& name, char32_t zeichen, bool fett) {
+    std::string z;
+    Windows1252::Anhängen(z, zeichen);
+    return DSFormat2(fett ? "Die Schrift @ hat im fetten Schnitt kein eigenes Zeichen für «@»: die Ausdrucke würden "
+                            "damit in fremden Zeichen gedruckt."
+                          : "Die Schrift @ hat kein eigenes Zeichen für «@»: die Ausdrucke würden damit in fremden "
+                            "Zeichen gedruckt.",
+                     name, z) +
+           " " + DS("Bitte wählen Sie eine andere Schrift.");
+}
 
 std::optional<double> SchriftgrösseLesen(std::string_view text, const Schrift& bereich, std::string& fehler) {
     const std::size_t a = text.find_first_not_of(' '), e = text.find_last_not_of(' ');

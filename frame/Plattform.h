@@ -52,6 +52,11 @@ struct Schrift {
 // that is no such number ("10.5.1", "") or a size out of range ("105").
 std::optional<double> SchriftgrösseLesen(std::string_view text, const Schrift& bereich, std::string& fehler);
 
+// The refusal of a print face that does not draw a character of the
+// printouts with a glyph of its own: the face's name and the character,
+// and whether only its bold style lacks it (fett).
+std::string FremdeZeichen(const std::string& name, char32_t zeichen, bool fett);
+
 class Dateidialoge {
 public:
     virtual ~Dateidialoge() = default;

@@ -1,6 +1,7 @@
 #include "installer/frmZIRVOSP.h"
 
 #include "frame/dateien/Dateien.h"
+#include "frame/dateien/Sperrdatei.h"
 #include "frame/Plattform.h"
 #include "frame/Systemfehler.h"
 #include "frame/Versionsnummer.h"
@@ -12,10 +13,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <string_view>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -40,10 +40,12 @@ std::string KeineDateiErsetzt() {
     return DS("Das Service Pack wurde nicht installiert; es wurde keine Datei ersetzt.");
 }
 
-// Another installer is at work in the program folder. Names may hold "@":
-// no template filling here.
-std::string AndereInstallation(const std::string& ordner) {
-    return DS("In den Programmordner '") + ordner + DS("' installiert gerade ein anderes Service Pack.");
+// Another installer is at work in the program folder, with the program
+// that holds its lock where it can be seen ("«ZIRVOSP» von root, Prozess
+// 4711"). Names may hold "@": no template filling here.
+std::string AndereInstallation(const std::string& ordner, const std::string& halter) {
+    return DS("In den Programmordner '") + ordner + DS("' installiert gerade ein anderes Service Pack") +
+           (halter.empty() ? "" : " (" + halter + ")") + ".";
 }
 
 std::string Grossbuchstaben(std::string s) {
@@ -118,14 +120,15 @@ void frmZIRVOSP::cmdAbbrechen_Click() {
     else if (!beendet_) Beenden(Erfolg);
 }
 
-// Says that it waits for the other installation, with the button that
-// installs disabled and without the hourglass, as the window stays usable,
-// and waits while besetzt() (one more attempt at the lock) says so, up to
-// Wartezeit or until the user cancels. The labels are as before afterwards.
-void frmZIRVOSP::Abwarten(const std::function<bool()>& besetzt) {
+// Says that it waits for the other installation (and who holds the lock,
+// where that can be seen), with the button that installs disabled and
+// without the hourglass, as the window stays usable, and waits while
+// besetzt() (one more attempt at the lock) says so, up to Wartezeit or
+// until the user cancels. The labels are as before afterwards.
+void frmZIRVOSP::Abwarten(const std::string& halter, const std::function<bool()>& besetzt) {
     const std::string info = lblInfo.Caption(), frage = lblFrage.Caption();
     const auto sekunden = std::chrono::ceil<std::chrono::seconds>(Wartezeit).count();
-    lblInfo.setCaption(AndereInstallation(zielordner_));
+    lblInfo.setCaption(AndereInstallation(zielordner_, halter));
     lblFrage.setCaption(DSFormat(sekunden == 1 ? "Die Installation wartet, bis es fertig ist (höchstens @ Sekunde)."
                                                : "Die Installation wartet, bis es fertig ist (höchstens @ Sekunden).",
                                  std::to_string(sekunden)));
@@ -214,123 +217,57 @@ std::string frmZIRVOSP::NichtGefunden() const {
 
 namespace {
 
-// The installers' lock on a program folder, held while the object lives:
-// the folder itself locked (flock on a descriptor of it opened for reading,
-// which every user who may read the folder gets), and the lock file
-// frmZIRVOSP::Sperrdatei as well, wherever it can be opened or made, for
-// earlier installers that lock it alone. Without either nothing is held. A
-// lock file made here gets the read bits the folder has for its group and
-// others, whatever the umask, so it locks no colleague out (an flock needs
-// no more), and no write bits: no one else can fill it. At
-// the end the lock file is removed while still locked: an installer that
-// waited on it then finds its file gone and locks a new one.
+// The installers' lock on a program folder: the lock file
+// frmZIRVOSP::Sperrdatei in it, held (flock) while the object lives, and
+// kept as every lock file beside a file that several users write, with the
+// program folder as what it guards: only a user who may write the folder
+// makes it, it is its maker's alone, and its lock stops an installation
+// only where a user who may write the folder may hold it. What anyone who
+// may only read the folder locks (the folder itself, a lock file of an
+// earlier version that everyone could open) stops nothing; one that no
+// installer holds and this user cannot open is replaced where the folder
+// allows it. At the end the lock file is removed while still locked, where
+// it is this user's and still under its name: an installer that waits for
+// it then finds the name free and makes a new one.
 class Ordnersperre {
 public:
     enum Stand { Gehalten, Besetzt, Unmöglich };
 
-    explicit Ordnersperre(const std::string& ordner) : ordner_(ordner), pfad_(ordner + frmZIRVOSP::Sperrdatei) {
-        ordnerFd_ = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (ordnerFd_ < 0) ordnerFehler_ = errno;
-    }
+    explicit Ordnersperre(const std::string& ordner) : ordner_(ordner) {}
     ~Ordnersperre() {
-        if (dateiGehalten_) ::unlink(pfad_.c_str());
-        Schliessen(dateiFd_);
-        Schliessen(ordnerFd_);
+        struct stat jetzt {};
+        if (sperre_ && sperre_->Gehalten() && ::lstat(sperre_->Pfad().c_str(), &jetzt) == 0 &&
+            jetzt.st_dev == gehalten_.st_dev && jetzt.st_ino == gehalten_.st_ino && jetzt.st_uid == ::geteuid())
+            ::unlink(sperre_->Pfad().c_str());
     }
     Ordnersperre(const Ordnersperre&) = delete;
     Ordnersperre& operator=(const Ordnersperre&) = delete;
 
-    // One attempt, without waiting: held; held by another installer; or
-    // neither the folder nor the lock file can be locked (Grund says why).
+    // One attempt, without waiting: held; held by a program of a user who
+    // may write the folder; or not to be had (Grund says why).
     Stand Versuchen() {
-        if (stand_ != Besetzt) return stand_;
-        bool ordnerGesperrt = false;
-        if (ordnerFd_ >= 0) {
-            if (::flock(ordnerFd_, LOCK_EX | LOCK_NB) == 0) {
-                ordnerGesperrt = true;
-            } else if (errno == EWOULDBLOCK || errno == EINTR) {
-                return Besetzt;
-            } else {
-                // A file system without such locks: the lock file alone.
-                ordnerFehler_ = errno;
-                Schliessen(ordnerFd_);
-            }
+        // The folder (its name ends in "/") is what the lock guards.
+        sperre_.emplace(ordner_ + frmZIRVOSP::Sperrdatei, true, ordner_);
+        if (sperre_->Gehalten()) {
+            // The file it locked, which it has checked is under the name.
+            if (::lstat(sperre_->Pfad().c_str(), &gehalten_) != 0) gehalten_ = {};
+            return Gehalten;
         }
-        const Stand datei = DateiSperren();
-        if (datei == Besetzt) {
-            if (ordnerGesperrt) ::flock(ordnerFd_, LOCK_UN);
-            return Besetzt;
-        }
-        dateiGehalten_ = datei == Gehalten;
-        stand_ = ordnerGesperrt || dateiGehalten_ ? Gehalten : Unmöglich;
-        return stand_;
+        return sperre_->Besetzt() ? Besetzt : Unmöglich;
     }
 
-    // Why neither lock can be had: the lock file named with its owner and
-    // the system's reason, then the folder's.
-    std::string Grund() const {
-        const std::string eigentümer = Dateien::Besitzer(pfad_);
-        // Names may hold "@": no template filling here.
-        return DS("Die Sperrdatei '") + pfad_ + "'" +
-               (eigentümer.empty() ? "" : DS(" (Eigentümer: ") + eigentümer + ")") +
-               DS(" kann nicht geöffnet werden: ") + Systemfehler::Text(dateiFehler_) + nl +
-               DS("Der Ordner selbst kann nicht gesperrt werden: ") + Systemfehler::Text(ordnerFehler_);
-    }
+    // Who holds it ("" where that cannot be seen).
+    const std::string& Halter() const { return sperre_->Halter(); }
+    // Why it cannot be had: what lies under the lock name, whose it is.
+    std::string Grund() const { return sperre_->Hindernis(); }
+    // What was removed from under the lock name to have it and was no lock
+    // file ("" for nothing of the kind).
+    const std::string& Ersetzt() const { return sperre_->Ersetzt(); }
 
 private:
-    std::string ordner_, pfad_;
-    int ordnerFd_ = -1, dateiFd_ = -1;
-    int ordnerFehler_ = 0, dateiFehler_ = 0;
-    bool dateiGehalten_ = false;
-    // Besetzt until an attempt has the lock or finds none to be had.
-    Stand stand_ = Besetzt;
-
-    static void Schliessen(int& fd) {
-        if (fd >= 0) ::close(fd);
-        fd = -1;
-    }
-
-    // The lock file opened (for writing, else for reading: a lock file of
-    // another user locks for reading as well), or made with the folder's
-    // read bits; -1 and dateiFehler_ when it cannot be.
-    int Öffnen() {
-        for (int versuch = 0; versuch < 3; ++versuch) {
-            int fd = ::open(pfad_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-            if (fd >= 0) {
-                struct stat ordner {};
-                if (::stat(ordner_.c_str(), &ordner) == 0) ::fchmod(fd, 0600 | (ordner.st_mode & 044));
-                return fd;
-            }
-            if (errno != EEXIST) break;
-            fd = ::open(pfad_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-            if (fd < 0 && errno == EACCES) fd = ::open(pfad_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-            if (fd >= 0) return fd;
-            // Removed by its holder in between: made anew.
-            if (errno != ENOENT) break;
-        }
-        dateiFehler_ = errno;
-        return -1;
-    }
-
-    Stand DateiSperren() {
-        for (int versuch = 0; versuch < 3; ++versuch) {
-            if (dateiFd_ < 0) dateiFd_ = Öffnen();
-            if (dateiFd_ < 0) return Unmöglich;
-            if (::flock(dateiFd_, LOCK_EX | LOCK_NB) != 0) {
-                if (errno == EWOULDBLOCK || errno == EINTR) return Besetzt;
-                dateiFehler_ = errno;
-                Schliessen(dateiFd_);
-                return Unmöglich;
-            }
-            struct stat offen {}, jetzt {};
-            if (::fstat(dateiFd_, &offen) == 0 && ::lstat(pfad_.c_str(), &jetzt) == 0 &&
-                offen.st_dev == jetzt.st_dev && offen.st_ino == jetzt.st_ino)
-                return Gehalten;
-            // Locked after its holder had removed it: the lock of no one.
-            Schliessen(dateiFd_);
-        }
-        return Besetzt;
-    }
+    std::string ordner_;
+    std::optional<Sperrdatei> sperre_;
+    struct stat gehalten_ {};
 };
 
 // The installer's temporary files in the program folder:
@@ -408,10 +345,11 @@ frmZIRVOSP::Ende frmZIRVOSP::DateienKopieren() {
 
     Ordnersperre sperre(zielordner_);
     Ordnersperre::Stand stand = sperre.Versuchen();
-    if (stand == Ordnersperre::Besetzt) Abwarten([&] { return (stand = sperre.Versuchen()) == Ordnersperre::Besetzt; });
+    if (stand == Ordnersperre::Besetzt)
+        Abwarten(sperre.Halter(), [&] { return (stand = sperre.Versuchen()) == Ordnersperre::Besetzt; });
     if (abgebrochen_) return NichtInstalliert;
     if (stand == Ordnersperre::Besetzt) {
-        Melden(AndereInstallation(zielordner_) + nl + nl + KeineDateiErsetzt() + nl +
+        Melden(AndereInstallation(zielordner_, sperre.Halter()) + nl + nl + KeineDateiErsetzt() + nl +
                    DS("Bitte versuchen Sie es später nochmals."),
                true);
         return NichtInstalliert;
@@ -424,6 +362,10 @@ frmZIRVOSP::Ende frmZIRVOSP::DateienKopieren() {
                true);
         return NichtInstalliert;
     }
+    // What lay under the lock name and was no lock file is gone: said once.
+    if (!sperre.Ersetzt().empty())
+        Plattform::meldungen().Zeigen(sperre.Ersetzt(), Programmname, Plattform::Symbol::Warnung,
+                                      Plattform::Knöpfe::OK);
     // What an earlier run left, when no installer can be at work here: its
     // temporary files, and those of the copy through a temporary name of
     // earlier installers. The latter look like the leftovers of any safe

@@ -60,11 +60,10 @@ public:
     static constexpr std::chrono::milliseconds Takt{50};
 
     // The installers' lock on the program folder, held (flock) from the
-    // removal of leftovers to the last rename: a lock on the folder itself,
-    // which every installer that can read the folder gets, and the lock
-    // file beside the version record wherever it can be opened (earlier
-    // installers lock it alone). An installer that locked the file removes
-    // it when done.
+    // removal of leftovers to the last rename: this lock file in it, which
+    // only a user who may write the folder makes or can take; a lock that
+    // users who may only read the folder hold stops no installation. An
+    // installer removes its own lock file when done.
     static inline const std::string Sperrdatei = "." + Programmname + ".sperre";
 
     // The whole start: caption, source folder, the search (which ends the
@@ -108,7 +107,7 @@ private:
     bool ProgrammSuchen();
     bool ProgrammPasst(const std::string& wurzel, const std::string& ordner);
     Ende DateienKopieren();
-    void Abwarten(const std::function<bool()>& besetzt);
+    void Abwarten(const std::string& halter, const std::function<bool()>& besetzt);
     std::string NichtGefunden() const;
     void Melden(const std::string& text, bool fehler);
     void Beenden(Ende ende);

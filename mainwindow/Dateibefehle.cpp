@@ -275,6 +275,8 @@ bool frmZIRVO3801::ProjektÖffnen(const std::string& Pfad) {
 void frmZIRVO3801::TitelSetzen() {
     const std::string name = Global::Projekt.Projektname();
     Caption = name.empty() ? basZIRVO3801::ProgrammTitel : name + " - " + basZIRVO3801::ProgrammTitel;
+    StatusleisteAbgleichen();
+    if (TitelAnzeigen) TitelAnzeigen();
 }
 
 bool frmZIRVO3801::ProjektAnzeigen() {

@@ -359,7 +359,9 @@ public:
     std::string ÖffnenDialog();
     // ordner: where the dialog starts ("": the project folder of the settings).
     std::string SpeichernUnterDialog(const std::string& ordner = std::string());
-    // The window's title: the project's name and the program's.
+    // The window's title (the project's name and the program's) and the
+    // status bar's project panel, on the screen at once: a dialog that the
+    // command opens next already stands over the project it belongs to.
     void TitelSetzen();
     // Reads a project file and shows it; True (after a message naming the
     // file) when it could not be read: the open project then stays as it was.
@@ -629,6 +631,8 @@ public:
     std::int32_t ScaleWidth = 0, ScaleHeight = 0;
     std::int32_t ScreenWidth = 0, ScreenHeight = 0;
     std::function<void()> FensterAnwenden;
+    // Puts Caption into the window's title bar.
+    std::function<void()> TitelAnzeigen;
     // Gives a control the focus (the view's widget for it).
     std::function<void(Steuerelement&)> FokusSetzen;
     std::int32_t HelpContextID = 1000;

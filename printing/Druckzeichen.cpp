@@ -1,17 +1,18 @@
 #include "printing/Druckzeichen.h"
 
-#include "frame/Windows1252.h"
-#include "frame/basZIRVODialogSprache.h"
+#include "frame/Plattform.h"
 #include "printing/Druckeinstellungen.h"
 
 namespace Druckzeichen {
 
 namespace {
 
-// The first character of the set that the face of w lacks, upright or bold;
-// 0 when it has them all.
-char32_t Fehlendes(Plattform::Druckfläche& f, const Druckeinstellungen::Werte& w, const std::u32string& zeichen) {
-    for (const bool fett : {false, true}) {
+// The first character of the set that the face of w lacks, upright or else
+// bold (fett says which); 0 when it has them all.
+char32_t Fehlendes(Plattform::Druckfläche& f, const Druckeinstellungen::Werte& w, const std::u32string& zeichen,
+                   bool& fett) {
+    for (const bool b : {false, true}) {
+        fett = b;
         f.Schrift({w.Schrift, w.Grösse, fett});
         if (const char32_t z = f.FehlendesZeichen(zeichen)) return z;
     }
@@ -32,19 +33,10 @@ std::u32string Zeichen() {
     return z;
 }
 
-std::string Text(char32_t zeichen) {
-    std::string s;
-    Windows1252::Anhängen(s, zeichen);
-    return s;
-}
-
 std::string Fehler(Plattform::Druckfläche& f, const Druckeinstellungen::Werte& w) {
-    const char32_t z = Fehlendes(f, w, Zeichen());
-    if (!z) return {};
-    return DSFormat2("Die Schrift @ hat kein eigenes Zeichen für «@»: die Ausdrucke würden damit in fremden "
-                     "Zeichen gedruckt.",
-                     w.Schrift, Text(z)) +
-           " " + DS("Bitte wählen Sie eine andere Schrift.");
+    bool fett = false;
+    const char32_t z = Fehlendes(f, w, Zeichen(), fett);
+    return z ? Plattform::FremdeZeichen(w.Schrift, z, fett) : std::string();
 }
 
 } // namespace Druckzeichen

@@ -28,13 +28,10 @@ namespace Druckzeichen {
 // carries for them, whatever the print face.
 std::u32string Zeichen();
 
-// The character as the messages quote it (UTF-8).
-std::string Text(char32_t zeichen);
-
 // "" when the face of w on the surface f draws every character of
-// Zeichen() with glyphs of its own, upright and bold; else the
-// message naming the face and the first character it lacks (f's font is
-// changed).
+// Zeichen() with glyphs of its own, upright and bold; else the message
+// naming the face, the first character it lacks and whether only its bold
+// style lacks it (f's font is changed).
 std::string Fehler(Plattform::Druckfläche& f, const Druckeinstellungen::Werte& w);
 
 } // namespace Druckzeichen

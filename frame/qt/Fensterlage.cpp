@@ -166,18 +166,31 @@ void Setzen(QWidget* fenster, const QPoint& ecke, const QSize& innen) {
     } else {
         fenster->setAttribute(Qt::WA_Moved);
     }
-    // The place goes to the desktop as that of the frame, and on the
-    // display only so: QWidget::move turns it into a place of the inner
-    // area by the frame Qt saw last, which after the desktop framed the
-    // window anew may be none or an old one, so the window would stand a
-    // title bar too high or too low (and a scaled screen rounds the
-    // frame's width in the window's pixels). Qt reads the frame first:
+    if (!h) return;
+    // Framed on the screen (the frame Qt has read is this showing's): the
+    // inner area goes where that frame puts it, for the widget and its
+    // display window alike. A frame's place given to a window on the
+    // display is kept by Qt as the place of its inner area until the
+    // desktop reports the window anew, which it does not where the window
+    // does not move: Qt then reckons the window a title bar higher than it
+    // stands, and a dialog centred over it stood a title bar too high, at
+    // some openings and not at others.
+    const QMargins rand = h->frameMargins();
+    if (h->isVisible() && RahmenBekannt(fenster)) {
+        const QRect soll(ecke + QPoint(rand.left(), rand.top()), innen);
+        if (fenster->geometry() != soll) fenster->setGeometry(soll);
+        if (h->geometry().topLeft() != soll.topLeft()) h->setPosition(soll.topLeft());
+        return;
+    }
+    // Before that the place goes to the desktop as that of the frame, and
+    // on the display only so: QWidget::move turns it into a place of the
+    // inner area by the frame Qt saw last, which after the desktop framed
+    // the window anew may be none or an old one, so the window would stand
+    // a title bar too high or too low (and a scaled screen rounds the
+    // frame's width in the window's pixels). Qt has read the frame first:
     // with a stale one it would send the place as it stands, which the
     // desktop may take for the inner area's.
-    if (h) {
-        h->frameMargins();
-        h->setFramePosition(ecke);
-    }
+    h->setFramePosition(ecke);
 }
 
 // Brings the window into the free area; mitte: over the middle of its owner.

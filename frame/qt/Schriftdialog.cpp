@@ -112,10 +112,10 @@ void Schriftdialog::MusterZeigen() {
     muster_->setFont(f);
 }
 
-char32_t Schriftdialog::Fehlendes(const QString& name) const {
+char32_t Schriftdialog::Fehlendes(const QString& name, bool& fett) const {
     for (const QString& f : QFontDatabase::families())
         if (QtSchriftzeichen::OhneGiesserei(f).compare(name, Qt::CaseInsensitive) == 0)
-            return QtSchriftzeichen::Fehlendes(QtSchriftzeichen::OhneGiesserei(f), bereich_.Zeichen);
+            return QtSchriftzeichen::Fehlendes(QtSchriftzeichen::OhneGiesserei(f), bereich_.Zeichen, &fett);
     return 0;
 }
 
@@ -127,12 +127,9 @@ void Schriftdialog::accept() {
     };
     if (Familie().isEmpty()) {
         const QString getippt = familie_->currentText().trimmed();
-        if (const char32_t z = Fehlendes(getippt)) {
-            warnen(DSFormat2("Die Schrift @ hat kein eigenes Zeichen für «@»: die Ausdrucke würden damit in fremden "
-                             "Zeichen gedruckt.",
-                             getippt.toStdString(), QString::fromUcs4(&z, 1).toStdString()) +
-                       " " + DS("Bitte wählen Sie eine andere Schrift."),
-                   familie_);
+        bool fett = false;
+        if (const char32_t z = Fehlendes(getippt, fett)) {
+            warnen(Plattform::FremdeZeichen(getippt.toStdString(), z, fett), familie_);
             return;
         }
         warnen(DSFormat("Die Schrift «@» steht nicht in der Liste: die Liste zeigt die Schriften, die alle Zeichen "

@@ -47,7 +47,7 @@ private:
     double gelesen_;
     void MusterZeigen();
     // A face of the system by that name (any foundry, any letter case): the
-    // first character of the reports it lacks, upright or bold; 0 for none
-    // or no such face.
-    char32_t Fehlendes(const QString& name) const;
+    // first character of the reports it lacks, upright or else bold (fett
+    // says which); 0 for none or no such face.
+    char32_t Fehlendes(const QString& name, bool& fett) const;
 };

@@ -42,7 +42,10 @@ char32_t Fehlendes(const QFont& f, std::u32string_view zeichen) {
 
 char32_t Fehlendes(std::u32string_view zeichen, const std::function<bool(char32_t)>& hat,
                    const QList<QFontDatabase::WritingSystem>& schriften) {
-    const bool symbol = schriften.contains(QFontDatabase::Symbol) && schriften.contains(QFontDatabase::Latin);
+    const bool symbol = schriften.contains(QFontDatabase::Symbol) && schriften.contains(QFontDatabase::Latin) &&
+                        std::all_of(schriften.begin(), schriften.end(), [](QFontDatabase::WritingSystem s) {
+                            return s == QFontDatabase::Symbol || s == QFontDatabase::Latin;
+                        });
     for (const char32_t z : zeichen) {
         if (!hat(z)) return z;
         // A symbol face answers for Latin letters with signs of its own.
@@ -51,9 +54,11 @@ char32_t Fehlendes(std::u32string_view zeichen, const std::function<bool(char32_
     return 0;
 }
 
-char32_t Fehlendes(const QString& familie, std::u32string_view zeichen) {
-    for (const bool fett : {false, true})
-        if (const char32_t z = Fehlendes(QtDruckfläche::Druckfont({familie.toStdString(), 9, fett}), zeichen)) return z;
+char32_t Fehlendes(const QString& familie, std::u32string_view zeichen, bool* fett) {
+    for (const bool b : {false, true}) {
+        if (fett) *fett = b;
+        if (const char32_t z = Fehlendes(QtDruckfläche::Druckfont({familie.toStdString(), 9, b}), zeichen)) return z;
+    }
     return 0;
 }
 

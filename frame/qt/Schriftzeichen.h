@@ -27,14 +27,19 @@ char32_t Fehlendes(const QFont& f, std::u32string_view zeichen);
 // face of the PostScript kind comes as Type 1 files, whose signs give no
 // language (Qt's "Symbol", which is also "Other"), and as an OpenType file
 // that puts the same signs at the places of Latin letters (Latin): a family
-// read under both lacks every Latin letter. A face read under no Latin
-// language at all (a mathematical face with letters of its own but no
-// umlauts) lacks what its map lacks.
+// read under these two alone lacks every Latin letter. A family that is
+// also read under other scripts (Greek, Cyrillic) has letters of its own:
+// that one of its faces is read under no language (a bold that lacks the
+// accented letters, so that fontconfig names no language for it) makes it
+// no symbol face, and it lacks what its map lacks. So does a face read
+// under no Latin language at all (a mathematical face with letters of its
+// own but no umlauts).
 char32_t Fehlendes(std::u32string_view zeichen, const std::function<bool(char32_t)>& hat,
                    const QList<QFontDatabase::WritingSystem>& schriften);
 
-// The same for a family as the print font has it, upright or bold.
-char32_t Fehlendes(const QString& familie, std::u32string_view zeichen);
+// The same for a family as the print font has it, upright, else bold (fett,
+// where given, says which lacks it).
+char32_t Fehlendes(const QString& familie, std::u32string_view zeichen, bool* fett = nullptr);
 
 // The family without its foundry: "Nimbus Sans" for "Nimbus Sans [urw]".
 QString OhneGiesserei(const QString& familie);

@@ -153,6 +153,9 @@ frmZIRVO3801Ansicht::frmZIRVO3801Ansicht(frmZIRVO3801& modell, QWidget* parent)
     m_.FensterAnwenden = [w = std::weak_ptr(z_->selbst)] {
         if (auto s = w.lock(); s && *s) (*s)->fensterAnwenden();
     };
+    m_.TitelAnzeigen = [w = std::weak_ptr(z_->selbst)] {
+        if (auto s = w.lock(); s && *s) (*s)->titelAbgleichen();
+    };
     m_.FokusSetzen = [w = std::weak_ptr(z_->selbst)](Steuerelement& zustand) {
         if (auto s = w.lock(); s && *s) (*s)->fokusSetzen(zustand);
     };
@@ -308,9 +311,13 @@ void frmZIRVO3801Ansicht::befehl(const std::function<void()>& handler) {
     if (selbst) Abgleichen();
 }
 
-void frmZIRVO3801Ansicht::Abgleichen() {
+void frmZIRVO3801Ansicht::titelAbgleichen() {
     const QString titel = Q(m_.Caption);
     if (windowTitle() != titel) setWindowTitle(titel);
+}
+
+void frmZIRVO3801Ansicht::Abgleichen() {
+    titelAbgleichen();
     m_.SymbolleistenAbgleichen();
     m_.StatusleisteAbgleichen();
     querbalkenAbgleichen();

@@ -105,6 +105,7 @@ private:
     void knopfMenüAbgleichen(int leiste, QToolButton* knopf);
     void befehl(const std::function<void()>& handler);
     void fensterAnwenden();
+    void titelAbgleichen();
     void fensterLesen();
     void fokusSetzen(Steuerelement& zustand);
     void versionLage();

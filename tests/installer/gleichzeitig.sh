@@ -5,9 +5,11 @@
 # no temporary file (nor the lock file) is left. In the last three rounds
 # the lock file cannot be opened (another user's, mode 0600; as root the
 # pair runs as nobody for that) and a killed run left 250 temporary files:
-# the pair locks the folder itself instead and removes them. Then one run
-# started while the folder is locked says at once that it waits, and
-# installs once the lock is gone.
+# as no one holds that lock file, the pair replaces it and removes them.
+# Then one run started while a writer of the folder holds the lock file
+# says at once that it waits, naming the holder, and installs once the
+# lock is gone; and, as root, one run installs at once while a user who may
+# only read the folder holds a lock on the folder itself.
 #   gleichzeitig.sh ZIRVOSP
 set -euo pipefail
 zirvosp=$1
@@ -16,6 +18,8 @@ zirvosp=$1
 tmp=$(mktemp -d -p "$( [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
 trap 'rm -rf "$tmp"' EXIT
 fehler() { echo "FEHLER: $*" >&2; exit 1; }
+# Ends a `flock FILE COMMAND` by its command: the lock goes with it.
+loslassen() { kill $(ps -o pid= --ppid "$1") 2>/dev/null; wait "$1" 2>/dev/null || true; }
 
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$tmp/run
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
@@ -68,30 +72,46 @@ for runde in 1 2 3 4 5 6; do
   done
   [ "$(cat "$prog/ZIRVO3801.version")" = "9.0.0.2" ] || fehler "Runde $runde: Versionssatz $(cat "$prog/ZIRVO3801.version")"
   (cd "$prog" && sha256sum --quiet -c "$tmp/pruefsummen") || fehler "Runde $runde: Dateien nicht installiert"
-  # The lock file it could not open stays; nothing else hidden does.
-  if ls -A "$prog" | grep -v '^\.ZIRVOSP\.sperre$' | grep -q '^\.'; then
+  # Nothing hidden stays.
+  if ls -A "$prog" | grep -q '^\.'; then
     fehler "Runde $runde: Reste im Programmordner: $(ls -A "$prog" | grep '^\.' | head -5) ($(ls -A "$prog" | grep -c '^\.'))"
   fi
-  rm -f "$prog/.ZIRVOSP.sperre"
 done
 
-# Another installer holds the folder: the run says at once, once, that it
-# waits, and installs when the folder is free again.
+# Another installer holds the lock: the run says at once, once, that it
+# waits, naming the holder, and installs when the lock is free again.
 echo "9.0.0.1" >"$prog/ZIRVO3801.version"
-exec 9<"$prog"
-flock 9
-"$sp/ZIRVOSP" --ziel "$tmp/stick" --ja 2>"$tmp/w.log" 9<&- & w=$!
+: >"$prog/.ZIRVOSP.sperre"
+flock "$prog/.ZIRVOSP.sperre" sleep 600 & halter=$!
+for _ in $(seq 50); do grep -q "FLOCK.*WRITE $halter " /proc/locks && break; sleep 0.1; done
+"$sp/ZIRVOSP" --ziel "$tmp/stick" --ja 2>"$tmp/w.log" & w=$!
 for _ in $(seq 50); do
   grep -q "installiert gerade ein anderes Service Pack" "$tmp/w.log" && break
   sleep 0.1
 done
-grep -q "installiert gerade ein anderes Service Pack" "$tmp/w.log" || fehler "Warten nicht gemeldet: $(cat "$tmp/w.log")"
+grep -q "installiert gerade ein anderes Service Pack («flock» von $(id -un), Prozess $halter)" "$tmp/w.log" ||
+  fehler "Warten nicht gemeldet: $(cat "$tmp/w.log")"
 kill -0 "$w" 2>/dev/null || fehler "Der wartende Lauf hat geendet: $(cat "$tmp/w.log")"
 [ "$(cat "$prog/ZIRVO3801.version")" = "9.0.0.1" ] || fehler "Installiert, während der Ordner gesperrt war"
-exec 9<&-
+loslassen "$halter"
 status=0
 wait "$w" || status=$?
 [ "$status" = 0 ] || fehler "Lauf nach dem Warten: Status $status: $(cat "$tmp/w.log")"
 [ "$(grep -c "installiert gerade ein anderes Service Pack" "$tmp/w.log")" = 1 ] || fehler "Warten mehrfach gemeldet: $(cat "$tmp/w.log")"
 [ "$(cat "$prog/ZIRVO3801.version")" = "9.0.0.2" ] || fehler "Nach dem Warten nicht installiert"
-echo "6 Paare gleichzeitiger Installationen und ein wartender Lauf geprüft"
+
+# A user who may only read the program folder locks it: no run waits for him.
+if [ -n "$fremd" ] && [ "$(id -u)" = 0 ]; then
+  chown root "$prog"
+  echo "9.0.0.1" >"$prog/ZIRVO3801.version"
+  setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups flock -s "$prog" sleep 600 &
+  leser=$!
+  for _ in $(seq 50); do grep -q "FLOCK.*READ" /proc/locks && break; sleep 0.1; done
+  status=0
+  timeout 20 "$sp/ZIRVOSP" --ziel "$tmp/stick" --ja 2>"$tmp/l.log" || status=$?
+  loslassen "$leser"
+  [ "$status" = 0 ] || fehler "Lauf neben einem Leser: Status $status: $(cat "$tmp/l.log")"
+  if grep -q "installiert gerade" "$tmp/l.log"; then fehler "Auf einen Leser gewartet: $(cat "$tmp/l.log")"; fi
+  [ "$(cat "$prog/ZIRVO3801.version")" = "9.0.0.2" ] || fehler "Neben einem Leser nicht installiert"
+fi
+echo "6 Paare gleichzeitiger Installationen, ein wartender Lauf und einer neben einem Leser geprüft"

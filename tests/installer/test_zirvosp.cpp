@@ -24,6 +24,7 @@
 #include <pwd.h>
 #include <linux/capability.h>
 #include <map>
+#include <memory>
 #include <sched.h>
 #include <sstream>
 #include <sys/mount.h>
@@ -70,11 +71,15 @@ enum class Störung {
     Reste,            // temporary files of a killed run lie in the program folder
     Gesperrt,         // another installer holds the program folder's lock all the time
     AlteSperre,       // the lock file of a killed installer lies there, unlocked
+    // A user who may only read the program folder holds a shared lock on
+    // the folder itself and on the lock file of an earlier version (this
+    // user's, empty, readable for everyone).
+    Leser,
     // The lock file cannot be opened (another user's, mode 0600), and a
     // killed run left 250 temporary files:
     FremdeSperre,         // nobody else at work
-    FremdeSperreBesetzt,  // another installer holds the folder itself
-    KeineSperre,          // the folder cannot be read either: no lock at all
+    FremdeSperreBesetzt,  // another installer (its user may write the folder) holds it
+    KeineSperre,          // a folder lies under the lock file's name: no lock at all
     Umask,            // the installer runs under umask 077 in a folder of mode 0775
 };
 
@@ -82,6 +87,13 @@ enum class Störung {
 std::string Eigentümer(uid_t uid) {
     const passwd* p = ::getpwuid(uid);
     return p ? p->pw_name : std::to_string(uid);
+}
+
+// This test program as a message names the holder of a lock.
+std::string DieserProzess() {
+    std::string name;
+    std::getline(std::ifstream("/proc/self/comm"), name);
+    return "«" + name + "» von " + Eigentümer(::geteuid()) + ", Prozess " + std::to_string(::getpid());
 }
 
 // Those cases run the installation unprivileged: root opens any file.
@@ -97,7 +109,9 @@ struct Fall {
     std::string Gefunden;     // the volume (or --ziel folder) found, "": none
     int Status;
     std::vector<std::string> Kopiert;
-    std::vector<std::string> Meldung; // pieces of the last message; "<W>" stands for the test folder
+    // Pieces of the last message; "<W>" stands for the test folder, "<P>"
+    // for this test program as the holder of a lock.
+    std::vector<std::string> Meldung;
 };
 
 // What "Ja, installieren" ended with.
@@ -205,8 +219,6 @@ Ergebnis ImKindInstallieren(frmZIRVOSP& m, const Testhilfe::Testumgebung& u, St�
                                  std::string grund;
                                  if (st == Störung::NurLesbar) grund = NurLesbarMachen(ziel);
                                  if (FremdeSperrdatei(st)) grund = OhneRootRechte();
-                                 // Unreadable for this user, who owns it.
-                                 if (grund.empty() && st == Störung::KeineSperre) fs::permissions(ziel, fs::perms(0333));
                                  if (st == Störung::Dateigrenze) {
                                      // As the programs start: the limit makes a write fail with EFBIG.
                                      Dateien::DateigrössenSignalAbschalten();
@@ -298,6 +310,9 @@ void ZIRVOSP::Durchlaufen(const Fall& f, std::string& übersprungen) {
     std::map<std::string, std::string> vorher;
     const fs::path aussen = Wurzel / "aussen";
     int sperre = -1;
+    // A reader's locks on the folder and on the lock file; the second goes
+    // first (its process holds a copy of the first one's pipe).
+    std::unique_ptr<Testhilfe::FremdeSperre> leserOrdner, leserDatei;
     struct Loslassen {
         int& fd;
         ~Loslassen() {
@@ -357,14 +372,31 @@ void ZIRVOSP::Durchlaufen(const Fall& f, std::string& übersprungen) {
             }
             ASSERT_EQ(::chown(ziel.c_str(), p->pw_uid, p->pw_gid), 0);
         }
-        Schreiben(ziel / frmZIRVOSP::Sperrdatei, "", ::geteuid() == 0 ? fs::perms(0600) : fs::perms::none);
+        if (f.Stoerung == Störung::KeineSperre) fs::create_directories(ziel / frmZIRVOSP::Sperrdatei);
+        else Schreiben(ziel / frmZIRVOSP::Sperrdatei, "", ::geteuid() == 0 ? fs::perms(0600) : fs::perms::none);
         for (int i = 0; i < 250; ++i) Schreiben(ziel / (".ZIRVOSP.Hilfe.txt.a" + std::to_string(10000 + i)), "Rest");
         if (f.Stoerung == Störung::FremdeSperreBesetzt) {
-            sperre = ::open(ziel.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            sperre = ::open((ziel / frmZIRVOSP::Sperrdatei).c_str(), O_RDONLY | O_CLOEXEC);
             ASSERT_EQ(::flock(sperre, LOCK_EX), 0);
             m.Wartezeit = std::chrono::milliseconds(300);
         }
         break;
+    case Störung::Leser: {
+        std::string grund;
+        const auto leser = Testhilfe::Niemand(grund);
+        if (!leser) {
+            übersprungen = grund;
+            return;
+        }
+        Schreiben(ziel / frmZIRVOSP::Sperrdatei, "", fs::perms(0644));
+        leserOrdner = std::make_unique<Testhilfe::FremdeSperre>(*leser, std::vector<gid_t>{}, ziel.string(), LOCK_SH);
+        leserDatei = std::make_unique<Testhilfe::FremdeSperre>(*leser, std::vector<gid_t>{},
+                                                               (ziel / frmZIRVOSP::Sperrdatei).string(), LOCK_SH);
+        ASSERT_TRUE(leserOrdner->Gehalten() && leserDatei->Gehalten());
+        // It must not wait for them: were it to, it would give up soon.
+        m.Wartezeit = std::chrono::milliseconds(300);
+        break;
+    }
     case Störung::Umask:
         fs::permissions(ziel, fs::perms(0775));
         m.VorDemErsetzen = [&] {
@@ -409,18 +441,20 @@ void ZIRVOSP::Durchlaufen(const Fall& f, std::string& übersprungen) {
     ASSERT_TRUE(e.Gemeldet);
     EXPECT_EQ(e.Titel, "ZIRVOSP");
     EXPECT_EQ(e.Symbol, static_cast<int>(f.Status == 0 ? Plattform::Symbol::Information : Plattform::Symbol::Fehler));
-    // It waits only for another installer, and says so (as seen here, not
-    // in a child process); a lock file it makes has the folder's read bits
-    // for group and others, and no write bits but its maker's.
+    // It waits only for another installer, and says so, naming it (as
+    // seen here, not in a child process); a lock file it makes is its
+    // maker's alone.
     if (!FremdeSperrdatei(f.Stoerung)) {
         EXPECT_EQ(wartetext, f.Stoerung != Störung::Gesperrt ? "" : "In den Programmordner '" + ziel.string() +
-                  "/' installiert gerade ein anderes Service Pack.|Die Installation wartet, bis es fertig ist "
-                  "(höchstens 1 Sekunde).");
+                  "/' installiert gerade ein anderes Service Pack (" + DieserProzess() +
+                  ").|Die Installation wartet, bis es fertig ist (höchstens 1 Sekunde).");
     }
-    EXPECT_EQ(sperrmodus, f.Stoerung == Störung::Umask ? 0644 : -1);
+    EXPECT_EQ(sperrmodus, f.Stoerung == Störung::Umask ? 0600 : -1);
     for (std::string stück : f.Meldung) {
         for (auto w = stück.find("<W>"); w != std::string::npos; w = stück.find("<W>"))
             stück.replace(w, 3, Wurzel.string());
+        for (auto w = stück.find("<P>"); w != std::string::npos; w = stück.find("<P>"))
+            stück.replace(w, 3, DieserProzess());
         EXPECT_NE(e.Text.find(stück), std::string::npos) << stück << "\n" << e.Text;
     }
 
@@ -504,20 +538,24 @@ TEST_F(ZIRVOSP, SuchenPruefenKopieren) {
          alle, {"Das Servicepack ist installiert."}},
         {"Reste eines abgebrochenen Laufs werden entfernt", {{"a", true, passt}}, "", Störung::Reste, "a", 0, alle,
          {"Das Servicepack ist installiert."}},
-        {"Ein anderer Installer hält den Programmordner: nichts wird ersetzt", {{"a", true, passt}}, "",
-         Störung::Gesperrt, "a", 1, {},
-         {"In den Programmordner '<W>/a/" + Ordner + "/' installiert gerade ein anderes Service Pack.", keineErsetzt}},
-        {"Eine fremde Sperrdatei: der Ordner selbst wird gesperrt, die Reste gehen", {{"a", true, passt}}, "",
+        {"Ein anderer Installer hält den Programmordner: nichts wird ersetzt, er wird genannt", {{"a", true, passt}},
+         "", Störung::Gesperrt, "a", 1, {},
+         {"In den Programmordner '<W>/a/" + Ordner + "/' installiert gerade ein anderes Service Pack (<P>).",
+          keineErsetzt}},
+        {"Ein Leser des Programmordners hält nichts auf", {{"a", true, passt}}, "", Störung::Leser, "a", 0, alle,
+         {"Das Servicepack ist installiert."}},
+        {"Eine fremde Sperrdatei, die niemand hält: sie wird ersetzt, die Reste gehen", {{"a", true, passt}}, "",
          Störung::FremdeSperre, "a", 0, alle, {"Das Servicepack ist installiert."}},
-        {"Eine fremde Sperrdatei, den Ordner hält ein anderer Installer: nichts wird ersetzt", {{"a", true, passt}},
-         "", Störung::FremdeSperreBesetzt, "a", 1, {},
-         {"In den Programmordner '<W>/a/" + Ordner + "/' installiert gerade ein anderes Service Pack.", keineErsetzt}},
-        {"Keine Sperre zu haben: abgelehnt, mit der Sperrdatei genannt", {{"a", true, passt}}, "",
+        {"Eine fremde Sperrdatei, die ein anderer Installer hält: nichts wird ersetzt, er wird genannt",
+         {{"a", true, passt}}, "", Störung::FremdeSperreBesetzt, "a", 1, {},
+         {"In den Programmordner '<W>/a/" + Ordner + "/' installiert gerade ein anderes Service Pack (<P>).",
+          keineErsetzt}},
+        {"Keine Sperre zu haben: abgelehnt, mit dem genannt, was unter ihrem Namen liegt", {{"a", true, passt}}, "",
          Störung::KeineSperre, "a", 1, {},
          {"Der Programmordner '<W>/a/" + Ordner + "/' kann für die Installation nicht gesperrt werden.\r\n"
-          "Die Sperrdatei '<W>/a/" + Ordner + "/.ZIRVOSP.sperre' (Eigentümer: " + Eigentümer(::geteuid()) +
-              ") kann nicht geöffnet werden: keine Berechtigung",
-          "Der Ordner selbst kann nicht gesperrt werden: keine Berechtigung", keineErsetzt}},
+          "Die Sperrdatei \"<W>/a/" + Ordner + "/.ZIRVOSP.sperre\" (Eigentümer: " + Eigentümer(::geteuid()) +
+              ") ist ein Ordner und keine gewöhnliche Datei.",
+          keineErsetzt}},
         {"Die eigene Sperrdatei sperrt niemanden aus", {{"a", true, passt}}, "", Störung::Umask, "a", 0, alle,
          {"Das Servicepack ist installiert."}},
         {"Die Sperrdatei eines abgebrochenen Laufs hält nicht auf", {{"a", true, passt}}, "", Störung::AlteSperre, "a",
@@ -538,15 +576,20 @@ TEST_F(ZIRVOSP, SuchenPruefenKopieren) {
         SCOPED_TRACE(f.Titel);
         std::string übersprungen;
         Durchlaufen(f, übersprungen);
+        // Only root can lock as another user.
+        if (f.Stoerung == Störung::Leser && ::geteuid() != 0) continue;
         EXPECT_EQ(übersprungen, "");
     }
 }
 
-// A program folder that cannot be written: nothing is replaced. It runs as
-// root too (CI runs as root), in a child process that cannot write there.
+// A program folder that cannot be written: it takes no installer's lock,
+// and nothing is replaced. It runs as root too (CI runs as root), in a
+// child process that cannot write there.
 TEST_F(ZIRVOSP, NurLesbaresZiel) {
-    const Fall f{"Ein nur lesbares Ziel", {{"a", true, passt}}, "", Störung::NurLesbar, "a", 2, {},
-                 {"Die Datei 'Hilfe.txt' konnte nicht", keineErsetzt}};
+    const Fall f{"Ein nur lesbares Ziel", {{"a", true, passt}}, "", Störung::NurLesbar, "a", 1, {},
+                 {"Der Programmordner '<W>/a/" + Ordner + "/' kann für die Installation nicht gesperrt werden.\r\n"
+                  "Die Sperrdatei \"<W>/a/" + Ordner + "/.ZIRVOSP.sperre\" kann nicht angelegt werden: ",
+                  keineErsetzt}};
     std::string übersprungen;
     Durchlaufen(f, übersprungen);
     if (!übersprungen.empty()) GTEST_SKIP() << übersprungen;

@@ -222,7 +222,8 @@ TEST(frmDruckIni, SchriftOhneEigeneZeichen) {
         {"Ohne Griechisch", false, ""},
         {"Ohne Griechisch", true, ""},
         {"Ohne Umlaute", true, "Die Schrift Ohne Umlaute hat kein eigenes Zeichen für «ü»"},
-        {"Fett ohne Hochzahl", true, "Die Schrift Fett ohne Hochzahl hat kein eigenes Zeichen für «²»"},
+        {"Fett ohne Hochzahl", true,
+         "Die Schrift Fett ohne Hochzahl hat im fetten Schnitt kein eigenes Zeichen für «²»"},
         {"Arial", false, ""},
     };
     const std::string andere = "Bitte wählen Sie eine andere Schrift.";

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <string>
 #include <sys/file.h>
 #include <unistd.h>
@@ -79,8 +80,9 @@ struct Malzähler : QObject {
 };
 } // namespace
 
-// Another installer holds the program folder: "Ja, installieren" waits, and
-// meanwhile the window says so, repaints and answers; "Nein, abbrechen" or
+// Another installer holds the program folder's lock: "Ja, installieren"
+// waits, and meanwhile the window says so, naming the holder, repaints and
+// answers; "Nein, abbrechen" or
 // the close box end the wait, with nothing installed and no message.
 TEST(ZIRVOSPFenster, WartenBleibtBedienbar) {
     const fs::path wurzel = fs::temp_directory_path() / ("zirvo_test_spw_" + std::to_string(::getpid()));
@@ -93,9 +95,15 @@ TEST(ZIRVOSPFenster, WartenBleibtBedienbar) {
         std::ofstream(prog / "ZIRVO3801") << "x";
         std::ofstream(prog / "ZIRVO3801.version") << "9.0.0.1\n";
         std::ofstream(wurzel / "sp" / "Neu.txt") << "neu";
-        // The other installer.
-        const int andere = ::open(prog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        // The other installer: this test program, as the message names it.
+        const int andere =
+            ::open((prog / frmZIRVOSP::Sperrdatei).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         ASSERT_EQ(::flock(andere, LOCK_EX), 0);
+        std::string programm;
+        std::getline(std::ifstream("/proc/self/comm"), programm);
+        const passwd* wer = ::getpwuid(::geteuid());
+        const std::string halter = "«" + programm + "» von " + (wer ? wer->pw_name : std::to_string(::geteuid())) +
+                                   ", Prozess " + std::to_string(::getpid());
 
         Testhilfe::Testumgebung umgebung;
         frmZIRVOSP m;
@@ -132,7 +140,8 @@ TEST(ZIRVOSPFenster, WartenBleibtBedienbar) {
         });
         installieren->click();
         EXPECT_TRUE(wartete);
-        EXPECT_EQ(text, "In den Programmordner '" + prog.string() + "/' installiert gerade ein anderes Service Pack.");
+        EXPECT_EQ(text, "In den Programmordner '" + prog.string() + "/' installiert gerade ein anderes Service Pack (" +
+                            halter + ").");
         EXPECT_TRUE(gesperrt);
         EXPECT_GE(gemalt, 1);
         // Ended by the cancel, not by the minute's wait running out: that

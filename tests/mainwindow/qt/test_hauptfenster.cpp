@@ -241,6 +241,45 @@ TEST_F(Hauptfenster, EinstellungenZwischenZweiLäufen) {
     }
 }
 
+// The title bar and the status bar name the project the moment it takes
+// the place of the former one: the project dialog that Open, a recent
+// project and New end with already stands over them.
+TEST_F(Hauptfenster, TitelUndStatusleisteVorDemProjektdialog) {
+    const std::string erstes = Beispiel();
+    const std::string zweites = (ordner.Wurzel / "Projekte" / "Zweites.zirvo9").string();
+    fs::copy_file(erstes, zweites);
+    ASSERT_TRUE(starten("\"" + erstes + "\""));
+    const QLabel* status = fenster->Statusleiste()->findChild<QLabel*>("sbrStatusbarProjekt");
+    ASSERT_NE(status, nullptr);
+    const auto anzeige = [&] { return fenster->windowTitle().toStdString() + " | " + status->text().toStdString(); };
+    std::string imDialog;
+    frmProjekt::Anzeigen = [&](frmProjekt&) { imDialog = anzeige(); };
+    const struct {
+        const char* befehl;
+        std::function<void()> tun;
+        const char* titel;
+    } fälle[] = {
+        {"Öffnen",
+         [&] {
+             dialoge.Antworten.push_back(zweites);
+             Menü(m.mnuDateiÖffnen);
+         },
+         "Zweites - Bauphysik ZIRVO 380/1"},
+        {"letztes Projekt", [&] { Menü(m.mnuDateiLetzte[1]); }, "Beispiel - Bauphysik ZIRVO 380/1"},
+        {"Neu", [&] { Menü(m.mnuDateiNeu); }, "Bauphysik ZIRVO 380/1"},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.befehl);
+        const std::string vorher = anzeige();
+        imDialog.clear();
+        meldungen.Antworten.push_back(Plattform::Antwort::Nein); // the former project is not saved
+        fall.tun();
+        EXPECT_EQ(fenster->windowTitle().toStdString(), fall.titel);
+        EXPECT_NE(anzeige(), vorher);
+        EXPECT_EQ(imDialog, anzeige());
+    }
+}
+
 TEST(QtTexte, DeutscheStandardknöpfe) {
     ASSERT_TRUE(QtStart::QtDeutsch()) << "qt6-translations-l10n is not installed";
     QMessageBox box(QMessageBox::Question, "Titel", "Frage?", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

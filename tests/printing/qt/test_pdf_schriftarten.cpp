@@ -279,23 +279,29 @@ bool Vorhanden(const QString& familie) {
 }
 
 // A face that does not draw the reports' letters with glyphs of its own:
-// a symbol face (Greek letters and signs at the places of Latin ones) or
-// dingbats. It is not offered at "Durchsuchen" (typed, the dialog refuses
-// it), not stored at OK and not printed with (a settings file edited by
-// hand): each names the face and the first character it lacks, and no
-// file is written.
+// a symbol face (Greek letters and signs at the places of Latin ones),
+// dingbats, or a family whose bold style lacks the umlauts (EB Garamond,
+// whose regular style has them all). It is not offered at "Durchsuchen"
+// (typed, the dialog refuses it), not stored at OK and not printed with (a
+// settings file edited by hand): each names the face, the first character
+// it lacks and whether only its bold style lacks it, and no file is
+// written.
 TEST(PdfSchriftarten, OhneEigeneZeichenAbgelehnt) {
     struct Fall {
         const char* schrift;
         bool einfach;
         const char* zeichen; // the first it lacks; "" it prints
+        bool fett = false;   // only its bold style lacks it
+        const char* paket = nullptr; // a face the test may go without: its package
     } fälle[] = {
         {"Standard Symbols PS", false, "A"},
         {"Standard Symbols PS", true, "A"},
         {"D050000L", true, "A"},
         {"Caladea", false, ""}, // Greek letters come from the printer's Greek set
         {"DejaVu Sans", false, ""},
+        {"EB Garamond", false, "Ä", true, "fonts-ebgaramond"},
     };
+    std::string ohne; // the faces missing here that the test may go without
     Testhilfe::Pdfdruck d("pdf_fremde_zeichen", 1767225600 + 10 * 3600);
     Testhilfe::MaximalprojektAnlegen(d.z);
     auto& meldungen = d.z.umgebung.meldungen;
@@ -303,8 +309,13 @@ TEST(PdfSchriftarten, OhneEigeneZeichenAbgelehnt) {
     Initialisierung& ini = Global::Initialisierung;
     for (const Fall& c : fälle) {
         SCOPED_TRACE(std::string(c.schrift) + (c.einfach ? ", without special characters" : ""));
+        if (c.paket && !QFontDatabase::hasFamily(c.schrift)) {
+            ohne += std::string(ohne.empty() ? "" : ", ") + c.schrift + " (" + c.paket + " is not installed)";
+            continue;
+        }
         if (!Vorhanden(c.schrift)) continue;
-        const std::string abgelehnt = "Die Schrift " + std::string(c.schrift) + " hat kein eigenes Zeichen für «" +
+        const std::string abgelehnt = "Die Schrift " + std::string(c.schrift) + " hat " +
+                                      (c.fett ? "im fetten Schnitt " : "") + "kein eigenes Zeichen für «" +
                                       c.zeichen + "»: die Ausdrucke würden damit in fremden Zeichen gedruckt.";
         Testhilfe::Druckumgebung::Einstellungen(Plattform::PdfDrucker);
         ini.DruckerSchriftEinfach = c.einfach ? 1 : 0;
@@ -358,6 +369,7 @@ TEST(PdfSchriftarten, OhneEigeneZeichenAbgelehnt) {
         d.z.umgebung.dateidialoge.Antworten.clear();
         EXPECT_FALSE(std::filesystem::exists(pdf));
     }
+    if (!ohne.empty()) GTEST_SKIP() << "without " << ohne;
 }
 
 } // namespace

@@ -85,6 +85,10 @@ TEST(Schriftliste, ErstesFehlendesZeichen) {
         {"Noto Sans Math", {S::Symbol}, umlaute, U'Ä'},
         {"Standard Symbols PS", {S::Latin, S::Symbol}, U"…–", U'A'},
         {"D050000L", {S::Latin, S::Symbol}, U"…–", U'A'},
+        // Its bold style lacks the umlauts, and fontconfig names no language
+        // for it: the family is read under "Other" as well.
+        {"EB Garamond", {S::Latin, S::Greek, S::Cyrillic, S::Vietnamese, S::Symbol}, U"ÄÖÜäöüàâçéèêëîïôùûìò…–",
+         U'Ä'},
         {"DejaVu Sans", {S::Latin, S::Greek, S::Cyrillic, S::Vietnamese}, U"", 0},
         {"Caladea", {S::Latin, S::Vietnamese}, U"", 0},
         {"Ohne Hochzahl", {S::Latin}, U"²³", U'²'},
