@@ -32,10 +32,20 @@ struct Geschützt {
     std::string Liste;
 };
 
+// The text with its first letter upper-cased.
+std::string Satzanfang(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+// A name that ends in "/" names a folder that the lock guards.
+bool Ordnerform(const std::string& datei) { return !datei.empty() && datei.back() == '/'; }
+
 Geschützt GeschütztLesen(const std::string& datei) {
     Geschützt g;
     if (datei.empty()) return g;
-    if (::stat(datei.c_str(), &g.St) == 0 && S_ISREG(g.St.st_mode)) {
+    if (::stat(datei.c_str(), &g.St) == 0 &&
+        (S_ISREG(g.St.st_mode) || (Ordnerform(datei) && S_ISDIR(g.St.st_mode)))) {
         g.Da = g.Gelesen = true;
         g.Liste = ZugriffslisteLesen(datei.c_str()).value_or("");
         return g;
@@ -241,12 +251,12 @@ int Sperrdatei::Austauschen(const Lage& l, int art, const std::string& datei, bo
     if (alt.st_size != 1)
         ersetzt_ = DS("Unter dem Namen der Sperrdatei") + " \"" + pfad_ + "\" " +
                    DSFormat("lag eine Datei mit @ Bytes von", std::to_string(alt.st_size)) + " " +
-                   Benutzername(alt.st_uid) + ". " + DS("Sie war keine Sperre eines Speicherns") + " (" +
+                   Benutzername(alt.st_uid) + ". " + DS("Sie war keine Sperre") + " " + Worte().Vorgang + " (" +
                    (l.Art != Lage::Fremd ? warum
-                    : g.Da ? Benutzername(alt.st_uid) + " " + DS("darf die Datei") + " \"" + datei + "\" " +
+                    : g.Da ? Benutzername(alt.st_uid) + " " + DS("darf") + " " + Worte().Geschütztes + " " +
                                  DS("nicht schreiben")
-                           : DS("sie war nicht, wie dieses Programm eine Sperrdatei anlegt, bevor es die Datei") +
-                                 " \"" + datei + "\" " + DS("gibt")) +
+                           : DS("sie war nicht, wie dieses Programm eine Sperrdatei anlegt, bevor es") + " " +
+                                 Worte().Geschütztes + " " + DS("gibt")) +
                    ") " + DS("und wurde entfernt; an ihrer Stelle liegt nun eine Sperrdatei.");
     w.Wegwerfen();
     Dateien::OrdnerAufDisk(Ordner(pfad_));
@@ -270,7 +280,7 @@ Sperrdatei::Ausgang Sperrdatei::Versuch(int art, const std::string& datei) {
     besitzer_ = l.St.st_uid;
     leer_ = l.St.st_size == 0;
     const std::string nichtSchreibend =
-        DS("nur Benutzer, die die Datei") + " \"" + datei + "\" " + DS("nicht schreiben dürfen, hielten ihre Sperre");
+        DS("nur Benutzer, die") + " " + Worte().Geschütztes + " " + DS("nicht schreiben dürfen, hielten ihre Sperre");
     // Where an unfit one cannot be used, it is replaced where it may be;
     // where not, a lock held only by users who may not write the file is
     // waited for (it may be a reader's, for a moment), else it is given up
@@ -409,8 +419,8 @@ void Sperrdatei::RechteAngleichen(const std::string& datei) { Erneuern(datei); }
 std::string Sperrdatei::Hindernis() const {
     // (Paths and names are put in as they are: they may hold an "@" of
     // their own.)
-    const std::string name = "\"" + pfad_ + "\"", datei = "\"" + datei_ + "\"",
-                      wer = Dateien::Intern::Benutzername(besitzer_);
+    const std::string name = "\"" + pfad_ + "\"", wer = Dateien::Intern::Benutzername(besitzer_);
+    const Wortlaut w = Worte();
     const std::string text = DS("Die Sperrdatei") + " " + name;
     const auto grund = [this] { return Systemfehler::Text(grund_) + "."; };
     const std::string verwalter = DS("wer den Ordner verwaltet (sein Eigentümer") + " " +
@@ -420,40 +430,41 @@ std::string Sperrdatei::Hindernis() const {
     const std::string nichtErsetzbar =
         DS("In diesem Ordner lässt sie sich von Ihnen nicht ersetzen.") + " " +
         (leer_ ? DS("Entfernen können sie") + " " + wer + " " + DS("und") + " " + verwalter + "."
-               : DS("Ersetzen können sie") + " " + wer + " " + DS("(beim nächsten Speichern dieser Datei) und") +
-                     " " + verwalter + ".");
+               : DS("Ersetzen können sie") + " " + wer + " (" + w.BeimNächsten + ") " + DS("und") + " " +
+                     verwalter + ".");
     switch (stand_) {
     case Stand::Gehalten: return {};
     case Stand::Unanlegbar: return text + " " + DS("kann nicht angelegt werden:") + " " + grund();
     case Stand::Fremd:
         return DS("Die Datei") + " " + name + " " + DS("gehört") + " " + wer + ", " +
-               (ohneDatei_ ? DS("und sie ist nicht, wie dieses Programm eine Sperrdatei anlegt, bevor es die Datei") +
-                                 " " + datei + " " + DS("gibt:")
-                           : DS("und") + " " + wer + " " + DS("darf die Datei") + " " + datei + " " +
+               (ohneDatei_ ? DS("und sie ist nicht, wie dieses Programm eine Sperrdatei anlegt, bevor es") + " " +
+                                 w.Geschütztes + " " + DS("gibt:")
+                           : DS("und") + " " + wer + " " + DS("darf") + " " + w.Geschütztes + " " +
                                  DS("nicht schreiben:")) +
-               " " +
-               DS("Sie ist keine Sperre eines Speicherns, und niemand speichert gerade. Sie liegt aber unter dem "
-                  "Namen, den die Sperrdatei braucht, und lässt sich von Ihnen nicht ersetzen. Entfernen können sie") +
+               " " + DS("Sie ist keine Sperre") + " " + w.Vorgang + ", " + DS("und") + " " + w.Niemand + " " +
+               DS("Sie liegt aber unter dem Namen, den die Sperrdatei braucht, und lässt sich von Ihnen nicht "
+                  "ersetzen. Entfernen können sie") +
                " " + wer + " " + DS("und") + " " + verwalter + ".";
     case Stand::Offen:
         return text + " " + DS("gehört") + " " + wer + ", " +
-               DS("kann aber auch von Benutzern geöffnet werden, die die Datei") + " " + datei + " " +
+               DS("kann aber auch von Benutzern geöffnet werden, die") + " " + w.Geschütztes + " " +
                DS("nicht schreiben dürfen (etwa eine Sperrdatei einer früheren Version), und nur solche halten "
                   "ihre Sperre") +
                (halter_.empty() ? "" : " (" + halter_ + ")") +
                (warten_.count() > 0 ? DS(", auch nach einigen Sekunden Warten") : "") + ": " +
-               DS("Niemand speichert gerade.") + " " + nichtErsetzbar;
+               Satzanfang(w.Niemand) + " " + nichtErsetzbar;
     case Stand::Verschlossen:
         return text + " " + DS("gehört") + " " + wer + " " + DS("und lässt sich von Ihnen nicht öffnen") +
-               (ohneDatei_ ? "; " + DS("die Datei") + " " + datei + " " +
+               (ohneDatei_ ? "; " + w.Geschütztes + " " +
                                  DS("gibt es noch nicht (vielleicht blieb sie von einem ersten Speichern, das nicht "
                                     "zu Ende kam).")
-                           : " " + DS("(sie wurde vielleicht angelegt, bevor Sie die Datei schreiben durften).")) +
+                           : " (" + DS("sie wurde vielleicht angelegt, bevor Sie") + " " + w.Art + " " +
+                                 DS("schreiben durften).")) +
                " " +
                (halter_.empty() ? DS("Niemand hält ihre Sperre.")
-                                : DS("Ihre Sperre halten nur Benutzer, die die Datei") + " " + datei + " " +
+                                : DS("Ihre Sperre halten nur Benutzer, die") + " " + w.Geschütztes + " " +
                                       DS("nicht schreiben dürfen") + " (" + halter_ + "): " +
-                                      DS("Niemand speichert gerade.")) +
+                                      Satzanfang(w.Niemand)) +
                " " + nichtErsetzbar;
     default: break;
     }
@@ -464,6 +475,16 @@ std::string Sperrdatei::Hindernis() const {
     if (stand_ == Stand::OhneSperren) return mitBesitzer + " " + DS("kann nicht gesperrt werden:") + " " + grund();
     if (!satz_.empty()) return mitBesitzer + " " + satz_;
     return mitBesitzer + " " + DS("kann nicht geöffnet werden:") + " " + grund();
+}
+
+Sperrdatei::Wortlaut Sperrdatei::Worte() const {
+    const std::string name = "\"" + datei_ + "\"";
+    // A folder is guarded by the installers of the program in it.
+    if (Ordnerform(datei_))
+        return {DS("den Ordner"), DS("den Ordner") + " " + name, DS("einer Installation"),
+                DS("niemand installiert gerade."), DS("bei der nächsten Installation")};
+    return {DS("die Datei"), DS("die Datei") + " " + name, DS("eines Speicherns"), DS("niemand speichert gerade."),
+            DS("beim nächsten Speichern dieser Datei")};
 }
 
 std::string Sperrdatei::Daneben(const std::string& datei) {

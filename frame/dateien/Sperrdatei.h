@@ -58,7 +58,10 @@
 
 class Sperrdatei {
 public:
-    // pfad: the lock file; datei: the file it guards. warten: how long to
+    // pfad: the lock file; datei: the file it guards, or, where the name
+    // ends in "/", the folder (a program folder that its installers lock:
+    // its writers are those who may write the folder, and messages speak of
+    // an installation). warten: how long to
     // try again while a program of a user who may write the file holds the
     // lock, or while something stands in the way of the lock file (0: one
     // attempt).
@@ -138,6 +141,15 @@ private:
     // A new lock file under the free name, held with art; -1 (EEXIST: one
     // came in the meantime).
     int Anlegen(int art, const Lage& l);
+
+    // How a message names the guarded file or folder, without and with its
+    // name ("die Datei", "den Ordner \"…\""), what its lock keeps apart
+    // ("eines Speicherns", "einer Installation"), that none is at work
+    // ("niemand speichert gerade.") and when its maker replaces a lock file.
+    struct Wortlaut {
+        std::string Art, Geschütztes, Vorgang, Niemand, BeimNächsten;
+    };
+    Wortlaut Worte() const;
 
     std::string pfad_, datei_;
     bool exklusiv_ = false;

@@ -442,14 +442,15 @@ void ZIRVOSP::Durchlaufen(const Fall& f, std::string& übersprungen) {
     EXPECT_EQ(e.Titel, "ZIRVOSP");
     EXPECT_EQ(e.Symbol, static_cast<int>(f.Status == 0 ? Plattform::Symbol::Information : Plattform::Symbol::Fehler));
     // It waits only for another installer, and says so, naming it (as
-    // seen here, not in a child process); a lock file it makes is its
-    // maker's alone.
+    // seen here, not in a child process); a lock file it makes, whatever
+    // its umask, can be opened by those who may write the folder (here its
+    // group too: 0775) and by no one else, and written by its maker alone.
     if (!FremdeSperrdatei(f.Stoerung)) {
         EXPECT_EQ(wartetext, f.Stoerung != Störung::Gesperrt ? "" : "In den Programmordner '" + ziel.string() +
                   "/' installiert gerade ein anderes Service Pack (" + DieserProzess() +
                   ").|Die Installation wartet, bis es fertig ist (höchstens 1 Sekunde).");
     }
-    EXPECT_EQ(sperrmodus, f.Stoerung == Störung::Umask ? 0600 : -1);
+    EXPECT_EQ(sperrmodus, f.Stoerung == Störung::Umask ? 0640 : -1);
     for (std::string stück : f.Meldung) {
         for (auto w = stück.find("<W>"); w != std::string::npos; w = stück.find("<W>"))
             stück.replace(w, 3, Wurzel.string());
