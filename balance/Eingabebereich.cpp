@@ -2,8 +2,11 @@
 
 #include "balance/Anzeigezahl.h"
 #include "balance/Gebaeudekategorie.h"
+#include "frame/Statusmeldung.h"
+#include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVODialogSprache.h"
 #include "frame/basZIRVOFehler.h"
+#include "frame/basZIRVO_Format.h"
 #include "project/ProjektGlobal.h"
 
 namespace Eingabebereich {
@@ -122,6 +125,13 @@ std::string Vorlage(const Bereich& b, double wert, std::string_view zusatz) {
 
 std::string Meldung(Größe größe, double wert, std::string_view zusatz) {
     return DSFormat(Vorlage(Von(größe), wert, zusatz), Anzeigezahl::Zahltext(wert));
+}
+
+std::string Textmeldung(Größe größe, std::string_view text) {
+    const std::string t = basZIRVO_Format::TextTrimmen(text);
+    if (!Statusmeldung::IstZahl(t)) return DSFormat2("@ (@) ist keine Zahl.", DS(Von(größe).Name), t);
+    const double wert = basVB6NumCvt::ZahlLesen(t);
+    return Innerhalb(größe, wert) ? std::string() : Meldung(größe, wert);
 }
 
 Prüfung Bereichsprüfung(Größe größe, double wert, Steuerelement* element, std::string_view zusatz) {
