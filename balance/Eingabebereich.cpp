@@ -86,12 +86,6 @@ std::string MitEinheit(std::string_view zahl, std::string_view einheit) {
     return s += einheit;
 }
 
-// The zone's use values by their keys.
-struct Nutzungswert {
-    std::string_view Schlüssel;
-    Größe größe;
-};
-
 constexpr Nutzungswert Nutzungsgrössen[] = {
     {"Ti", Raumtemperatur},    {"PFl", Personenfläche},  {"PWP", WärmeabgabeProPerson},
     {"PPr", Präsenzzeit},      {"El", Elektrizitätsverbrauch}, {"fe", ReduktionsfaktorEl},
@@ -102,6 +96,8 @@ constexpr Nutzungswert Nutzungsgrössen[] = {
 } // namespace
 
 std::span<const Bereich> Tabelle() { return Bereiche; }
+
+std::span<const Nutzungswert> Nutzungswerte() { return Nutzungsgrössen; }
 
 const Bereich& Von(Größe größe) { return Bereiche[static_cast<std::size_t>(größe)]; }
 

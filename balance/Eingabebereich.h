@@ -134,8 +134,15 @@ bool Ausserhalb(std::int16_t tabelle, std::initializer_list<Prüfung> prüfungen
 bool Ausserhalb(std::int16_t tabelle, std::initializer_list<Prüfung> prüfungen,
                 const std::function<std::string()>& vorspann);
 
-// The quantity of a zone's use value ("Ti", "PFl", "PWP", "PPr", "El", "fe",
-// "AVE", "WW", "C", "RZ", "VTHB", "VTHF"); null for another key.
+// A zone's use value: its key and its quantity.
+struct Nutzungswert {
+    std::string_view Schlüssel;
+    Größe größe;
+};
+// Every use value of a zone: "Ti", "PFl", "PWP", "PPr", "El", "fe", "AVE",
+// "WW", "C", "RZ", "VTHB", "VTHF".
+std::span<const Nutzungswert> Nutzungswerte();
+// The quantity of a zone's use value by its key; null for another key.
 const Größe* Nutzungsgrösse(std::string_view schlüssel);
 // The check of a zone's use value against its range as the balance reads
 // it, with its message. The value is mended in the use dialog. An unknown
