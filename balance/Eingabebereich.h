@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,8 +23,6 @@ class Steuerelement;
 
 namespace Eingabebereich {
 
-// No bound above.
-inline constexpr double Unbegrenzt = std::numeric_limits<double>::infinity();
 // Hours of a year, of a day.
 inline constexpr double Jahresstunden = 8760;
 inline constexpr double Tagesstunden = 24;

@@ -186,7 +186,6 @@ void frmProjekt::cmdOK_Click() {
     if (!fehler.empty()) {
         tabProjekt.setListIndex(0);
         tabProjekt_Click();
-        Fokus = &txtMueM;
         if (FokusSetzen) FokusSetzen(txtMueM);
         Plattform::meldungen().Zeigen(fehler, basZIRVO3801::ProgrammTitel, Plattform::Symbol::Fehler,
                                       Plattform::Knöpfe::OK);
