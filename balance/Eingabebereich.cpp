@@ -2,8 +2,11 @@
 
 #include "balance/Anzeigezahl.h"
 #include "balance/Gebaeudekategorie.h"
+#include "frame/Statusmeldung.h"
+#include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVODialogSprache.h"
 #include "frame/basZIRVOFehler.h"
+#include "frame/basZIRVO_Format.h"
 #include "project/ProjektGlobal.h"
 
 namespace Eingabebereich {
@@ -83,12 +86,6 @@ std::string MitEinheit(std::string_view zahl, std::string_view einheit) {
     return s += einheit;
 }
 
-// The zone's use values by their keys.
-struct Nutzungswert {
-    std::string_view Schlüssel;
-    Größe größe;
-};
-
 constexpr Nutzungswert Nutzungsgrössen[] = {
     {"Ti", Raumtemperatur},    {"PFl", Personenfläche},  {"PWP", WärmeabgabeProPerson},
     {"PPr", Präsenzzeit},      {"El", Elektrizitätsverbrauch}, {"fe", ReduktionsfaktorEl},
@@ -99,6 +96,8 @@ constexpr Nutzungswert Nutzungsgrössen[] = {
 } // namespace
 
 std::span<const Bereich> Tabelle() { return Bereiche; }
+
+std::span<const Nutzungswert> Nutzungswerte() { return Nutzungsgrössen; }
 
 const Bereich& Von(Größe größe) { return Bereiche[static_cast<std::size_t>(größe)]; }
 
@@ -122,6 +121,13 @@ std::string Vorlage(const Bereich& b, double wert, std::string_view zusatz) {
 
 std::string Meldung(Größe größe, double wert, std::string_view zusatz) {
     return DSFormat(Vorlage(Von(größe), wert, zusatz), Anzeigezahl::Zahltext(wert));
+}
+
+std::string Textmeldung(Größe größe, std::string_view text) {
+    const std::string t = basZIRVO_Format::TextTrimmen(text);
+    if (!Statusmeldung::IstZahl(t)) return DSFormat2("@ (@) ist keine Zahl.", DS(Von(größe).Name), t);
+    const double wert = basVB6NumCvt::ZahlLesen(t);
+    return Innerhalb(größe, wert) ? std::string() : Meldung(größe, wert);
 }
 
 Prüfung Bereichsprüfung(Größe größe, double wert, Steuerelement* element, std::string_view zusatz) {

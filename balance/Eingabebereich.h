@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,8 +23,6 @@ class Steuerelement;
 
 namespace Eingabebereich {
 
-// No bound above.
-inline constexpr double Unbegrenzt = std::numeric_limits<double>::infinity();
 // Hours of a year, of a day.
 inline constexpr double Jahresstunden = 8760;
 inline constexpr double Tagesstunden = 24;
@@ -106,6 +103,10 @@ bool Innerhalb(Größe größe, double wert);
 // show them. zusatz follows the name where the value is one of an item
 // ("Der U-Wert von Bauteil 2 (-0.17 W/m²K) ...").
 std::string Meldung(Größe größe, double wert, std::string_view zusatz = {});
+// The message for a field's text that is no number ("Die Meereshöhe (abc)
+// ist keine Zahl.") or whose number lies outside the range (as Meldung);
+// "" for a number in the range.
+std::string Textmeldung(Größe größe, std::string_view text);
 
 // One value and its range (bounds included); the message's "@" takes the
 // value as the windows show numbers.
@@ -130,8 +131,15 @@ bool Ausserhalb(std::int16_t tabelle, std::initializer_list<Prüfung> prüfungen
 bool Ausserhalb(std::int16_t tabelle, std::initializer_list<Prüfung> prüfungen,
                 const std::function<std::string()>& vorspann);
 
-// The quantity of a zone's use value ("Ti", "PFl", "PWP", "PPr", "El", "fe",
-// "AVE", "WW", "C", "RZ", "VTHB", "VTHF"); null for another key.
+// A zone's use value: its key and its quantity.
+struct Nutzungswert {
+    std::string_view Schlüssel;
+    Größe größe;
+};
+// Every use value of a zone: "Ti", "PFl", "PWP", "PPr", "El", "fe", "AVE",
+// "WW", "C", "RZ", "VTHB", "VTHF".
+std::span<const Nutzungswert> Nutzungswerte();
+// The quantity of a zone's use value by its key; null for another key.
 const Größe* Nutzungsgrösse(std::string_view schlüssel);
 // The check of a zone's use value against its range as the balance reads
 // it, with its message. The value is mended in the use dialog. An unknown

@@ -62,8 +62,13 @@ std::string Feldformat::Zellentext(double wert) const {
 }
 
 std::string Feldformat::Labeltext(std::string_view text) const {
-    if (Zahl) return basZIRVO_Format::ZahlFormatieren(basVB6NumCvt::ZahlLesen(text), Stellen, NKSt);
+    if (Zahl) return Labeltext(basVB6NumCvt::ZahlLesen(text));
     return basZIRVO_Format::TextRechtsTrimmen(text);
+}
+
+std::string Feldformat::Labeltext(double wert) const {
+    if (Zahl) return Zahlanzeige(wert, false);
+    return Zellentext(wert);
 }
 
 // Looking a name up: entry 0 holds no field; its code carries the stamp of

@@ -39,6 +39,8 @@ struct Feldformat {
     static bool NurRauten(std::string_view text);
     // The caption of a total label: like a cell, but 0 is shown as a number.
     std::string Labeltext(std::string_view text) const;
+    // The same for a value given as a number.
+    std::string Labeltext(double wert) const;
 };
 
 // The table of codes of one window: entry 0 stays empty, the fields follow

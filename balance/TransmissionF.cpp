@@ -135,12 +135,14 @@ bool frmZIRVO3801::BerechnenQtF() {
         if (Bt != 0) {
             std::string bez;
             if (fenster) {
-                // g and FF come back only when the window's values lie in 0..1.
+                // g and FF come back only when the window's values lie in
+                // their ranges; they stay -1 otherwise.
                 double wert = 0, gWert = -1, ffWert = -1;
                 if (!FensterHolen(Bt, wert, gWert, ffWert, bez))
                     return Fehler(DS("Fenster nicht gefunden"), &txtFBt[i]);
-                // A value of the item outside 0..1 would leave the row with
-                // what it held before: it is an error of the item.
+                // A value of the item outside its range would leave the row
+                // with what it held before: it is an error of the item, named
+                // with the item's value.
                 const auto elementwert = [&](Eingabebereich::Größe größe, int glied) {
                     const double x = P.PGetColl("F-" + std::to_string(Bt))->Zahl(glied);
                     return Fehler(basZIRVOFehler::Zeilenangabe(i) +
@@ -150,8 +152,8 @@ bool frmZIRVO3801::BerechnenQtF() {
                 if (gWert < 0) return elementwert(Eingabebereich::Größe::GWert, 5);
                 if (ffWert < 0) return elementwert(Eingabebereich::Größe::Rahmenfaktor, 6);
                 ZelleAnzeigen(txtFU[i], formatU, wert);
-                if (gWert >= 0 && gWert <= 1) ZelleAnzeigen(txtFg[i], formatG, gWert);
-                if (ffWert >= 0 && ffWert <= 1) ZelleAnzeigen(txtFFF[i], formatFF, ffWert);
+                ZelleAnzeigen(txtFg[i], formatG, gWert);
+                ZelleAnzeigen(txtFFF[i], formatFF, ffWert);
             } else {
                 double wert = 0;
                 if (!WärmebrückeHolen(Bt, wert, bez)) return Fehler(DS("Wärmebrücke nicht gefunden"), &txtFBt[i]);

@@ -206,20 +206,14 @@ double fS23Lesen(const Verschattungsfaktor& v, const std::string& Winkeltext, co
         return 1.0;
     }
     // Up to three comma-separated angles; a fourth makes the entry invalid.
-    std::string teile[3];
-    std::size_t anzahl = 0, start = 0;
-    while (true) {
-        auto pos = t.find(',', start);
-        if (anzahl == 3) return 0.0;
-        teile[anzahl++] = basZIRVO_Format::TextTrimmen(t.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
-        if (pos == std::string::npos) break;
-        start = pos + 1;
-    }
+    const Verschattungsfaktor::Winkelliste liste = Verschattungsfaktor::WinkellisteTeilen(t);
+    if (liste.zuViele) return 0.0;
     double winkel[3] = {0.0, 0.0, 0.0};
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        if (teile[i].empty()) continue;
-        if (!istWinkel(teile[i])) return 0.0;
-        winkel[i] = ZahlLesen(teile[i]);
+    for (std::size_t i = 0; i < liste.teile.size(); ++i) {
+        const std::string& teil = liste.teile[i];
+        if (teil.empty()) continue;
+        if (!istWinkel(teil)) return 0.0;
+        winkel[i] = ZahlLesen(teil);
     }
     double f = v.fS23(Orientierung, winkel[0], winkel[1], winkel[2]);
     if (f == 0.0) return 0.0;
@@ -300,17 +294,28 @@ std::string Verschattungsfaktor::Winkelfehler(std::string_view Winkeltext, bool 
         return Eingabebereich::Innerhalb(größe, w) ? std::string() : Eingabebereich::Meldung(größe, w);
     };
     if (!überhang) return winkel(t, Größe::Horizontwinkel);
+    const Winkelliste liste = WinkellisteTeilen(t);
+    for (std::size_t k = 0; k < liste.teile.size(); ++k) {
+        if (liste.teile[k].empty()) continue;
+        std::string fehler = winkel(liste.teile[k], k == 0 ? Größe::Überhangwinkel : Größe::Seitenblendenwinkel);
+        if (!fehler.empty()) return fehler;
+    }
+    if (liste.zuViele) return DSFormat("Für Überhang und Seitenblenden gibt es höchstens drei Winkel: @", t);
+    return {};
+}
+
+Verschattungsfaktor::Winkelliste Verschattungsfaktor::WinkellisteTeilen(std::string_view Winkeltext) {
+    Winkelliste liste;
     std::size_t anfang = 0;
-    for (int k = 0;; ++k) {
-        const std::size_t komma = t.find(',', anfang);
-        if (k == 3) return DSFormat("Für Überhang und Seitenblenden gibt es höchstens drei Winkel: @", t);
-        const std::string teil = basZIRVO_Format::TextTrimmen(
-            std::string_view(t).substr(anfang, komma == std::string::npos ? std::string::npos : komma - anfang));
-        if (!teil.empty()) {
-            std::string fehler = winkel(teil, k == 0 ? Größe::Überhangwinkel : Größe::Seitenblendenwinkel);
-            if (!fehler.empty()) return fehler;
+    for (std::size_t k = 0;; ++k) {
+        const std::size_t komma = Winkeltext.find(',', anfang);
+        if (k == liste.teile.size()) {
+            liste.zuViele = true;
+            return liste;
         }
-        if (komma == std::string::npos) return {};
+        liste.teile[k] = basZIRVO_Format::TextTrimmen(
+            Winkeltext.substr(anfang, komma == std::string_view::npos ? std::string_view::npos : komma - anfang));
+        if (komma == std::string_view::npos) return liste;
         anfang = komma + 1;
     }
 }

@@ -4,6 +4,7 @@
 // the diagonal and intermediate orientations are formed from them.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,14 @@ public:
     // True when the whole text is one angle: an optional sign, digits and
     // at most one decimal point or comma.
     static bool IstWinkel(std::string_view text);
+    // A list of overhang and side-fin angles split at its commas: the
+    // first three parts, each trimmed ("" for one not given), and whether
+    // there are more than three.
+    struct Winkelliste {
+        std::array<std::string, 3> teile;
+        bool zuViele = false;
+    };
+    static Winkelliste WinkellisteTeilen(std::string_view Winkeltext);
 
     // The program's instance, created on first use.
     static Verschattungsfaktor& Instanz();

@@ -40,8 +40,11 @@ private:
 bool frmZIRVO3801::ZoneSchritteBerechnen(const Tabellenvorlauf* vorlauf) {
     Projekt& p = Global::Projekt;
     const std::int16_t zone = p.GetNZone();
-    // The use values no step below reads (and the room temperature, which
-    // they all read) are checked first; the others where they are read.
+    // Checked first: the room temperature, which every step reads; "WW",
+    // which no step reads; and "RZ", "VTHB" and "VTHF", which the
+    // transmission tables check again (ZonenwerteAusserhalb, the flow
+    // temperature of a heated row) because a table is also computed alone
+    // (TabelleBerechnen). The other use values are checked where they are read.
     Eingabefehler.Beginnen(zone, 0);
     if (Eingabebereich::NutzungAusserhalb(0, {"Ti", "RZ", "WW", "VTHB", "VTHF"})) return true;
     // The annual mean temperature the project keeps of its station sets the limit.

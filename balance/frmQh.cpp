@@ -88,14 +88,16 @@ frmQh::Nachweiswerte frmQh::NachweiswerteRechnen() {
     w.AEBF = w.Ae / w.EBF;
     w.HgNw = (Global::Gebäudekategorie.Hg0(w.Gk) + Global::Gebäudekategorie.DeltaHg(w.Gk) * w.AEBF) *
              (1 + (9.4 - w.JMT) * 0.06);
-    const std::int16_t BvArt = projekt.PGetInt("BvArt");
-    // A conversion never gets the target factor.
-    w.Grenzwert = BvArt == 1 || BvArt == 3 ? w.HgNw * 1.5
-                  : projekt.PGetInt("NwAnf") == 1 ? w.HgNw * 0.6
-                                                  : w.HgNw;
+    w.Grenzwert = Grenzwert(w.HgNw, projekt.PGetInt("BvArt"), projekt.PGetInt("NwAnf"));
     w.PhNw = basZIRVO3801::ZoneHeizleistungKennwert();
     w.PhNwGw = basZIRVO3801::ZoneHeizleistungGrenzwert();
     return w;
+}
+
+double frmQh::Grenzwert(double HgNw, int BvArt, int NwAnf) {
+    if (BvArt == 1 || BvArt == 3) return HgNw * 1.5; // a conversion never gets the target factor
+    if (NwAnf == 1) return HgNw * 0.6;
+    return HgNw;
 }
 
 namespace {

@@ -77,6 +77,10 @@ public:
         double PhNw = 0, PhNwGw = 0;
     };
     static Nachweiswerte NachweiswerteRechnen();
+    // The limit QH,li of a zone from its HgNw: times 1.5 for a conversion
+    // (BvArt 1 or 3, whatever the requirement), else times 0.6 when the
+    // target value is required (NwAnf 1), else HgNw itself.
+    static double Grenzwert(double HgNw, int BvArt, int NwAnf);
     // What of them no building has: a heating demand, envelope area,
     // limit, heat load or heat-load limit that would show as negative, or
     // one that cannot be computed. The message names the figure and what it

@@ -120,18 +120,21 @@ double frmWärmeleistungsbedarf::WärmeleistungBerechnen(double T, double V, boo
 
 void frmWärmeleistungsbedarf::cmdBerechnen_Click() {
     auto& projekt = Global::Projekt;
+    // A text that is no number, or a design condition no building meets,
+    // gives no power.
+    for (const auto& [größe, feld] : {std::pair{Eingabebereich::Größe::Auslegungstemperatur, &txtAlT},
+                                      std::pair{Eingabebereich::Größe::Aussenluftrate, &txtAlV}}) {
+        const std::string meldung = Eingabebereich::Textmeldung(größe, feld->Text());
+        if (!meldung.empty()) {
+            txtResultat.setText("");
+            Plattform::meldungen().Zeigen(meldung, basZIRVO3801::ProgrammTitel, Plattform::Symbol::Fehler,
+                                          Plattform::Knöpfe::OK);
+            return;
+        }
+    }
     const double T = ZahlLesen(txtAlT.Text());
     const double V = ZahlLesen(txtAlV.Text());
     const double EBF = projekt.ZGetNum("EBF");
-    // A design condition no building meets gives no power.
-    for (const auto& [größe, wert] : {std::pair{Eingabebereich::Größe::Auslegungstemperatur, T},
-                                      std::pair{Eingabebereich::Größe::Aussenluftrate, V}})
-        if (!Eingabebereich::Innerhalb(größe, wert)) {
-            txtResultat.setText("");
-            Plattform::meldungen().Zeigen(Eingabebereich::Meldung(größe, wert), basZIRVO3801::ProgrammTitel,
-                                          Plattform::Symbol::Fehler, Plattform::Knöpfe::OK);
-            return;
-        }
 
     bool fehler = false;
     const double P = WärmeleistungBerechnen(T, V, fehler);

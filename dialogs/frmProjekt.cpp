@@ -7,7 +7,6 @@
 #include "balance/basZIRVONorm.h"
 #include "frame/Initialisierung.h"
 #include "frame/Plattform.h"
-#include "frame/Statusmeldung.h"
 #include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVO.h"
 #include "frame/basZIRVO3801.h"
@@ -182,15 +181,11 @@ void frmProjekt::cmdOK_Click() {
     // An altitude that is no number, or none a building has, is not stored:
     // the window stays open at its field.
     const std::string höhe = basZIRVO_Format::TextTrimmen(txtMueM.Text());
-    std::string fehler;
-    if (!höhe.empty() && !Statusmeldung::IstZahl(höhe))
-        fehler = DSFormat2("@ (@) ist keine Zahl.", DS(Eingabebereich::Von(Eingabebereich::Größe::Meereshöhe).Name), höhe);
-    else if (!Eingabebereich::Innerhalb(Eingabebereich::Größe::Meereshöhe, ZahlLesen(höhe)))
-        fehler = Eingabebereich::Meldung(Eingabebereich::Größe::Meereshöhe, ZahlLesen(höhe));
+    const std::string fehler =
+        höhe.empty() ? std::string() : Eingabebereich::Textmeldung(Eingabebereich::Größe::Meereshöhe, höhe);
     if (!fehler.empty()) {
         tabProjekt.setListIndex(0);
         tabProjekt_Click();
-        Fokus = &txtMueM;
         if (FokusSetzen) FokusSetzen(txtMueM);
         Plattform::meldungen().Zeigen(fehler, basZIRVO3801::ProgrammTitel, Plattform::Symbol::Fehler,
                                       Plattform::Knöpfe::OK);

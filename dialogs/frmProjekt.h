@@ -116,8 +116,7 @@ public:
     bool Geladen() const { return geladen_; }
     // The view's hook that closes the real window once the model is unloaded.
     std::function<void()> Schliessen;
-    // The field OK refused last, and the view's hook that gives it the focus.
-    Steuerelement* Fokus = nullptr;
+    // The view's hook that gives a field the focus (the one OK refused).
     std::function<void(Steuerelement&)> FokusSetzen;
 
     // Loads a new dialog on the program's open project and shows it

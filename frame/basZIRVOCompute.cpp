@@ -1,5 +1,6 @@
 #include "frame/basZIRVOCompute.h"
 
+#include "frame/Statusmeldung.h"
 #include "frame/Steuerelemente.h"
 #include "frame/Windows1252.h"
 #include "frame/basVB6NumCvt.h"
@@ -55,20 +56,6 @@ bool Übergelaufen(std::string_view zahl, double wert) {
     return false;
 }
 
-// Whether an operand is one number as the user types it: digits and at
-// most one decimal comma; without a comma at most one decimal point (with
-// one, the points group the thousands). Anything else would be read as
-// some other number.
-bool Zahlform(std::string_view zahl) {
-    std::size_t ziffern = 0, punkte = 0, kommas = 0;
-    for (char c : zahl) {
-        if (IstZiffer(c)) ++ziffern;
-        else if (c == '.') ++punkte;
-        else if (c == ',') ++kommas;
-    }
-    return ziffern > 0 && kommas <= 1 && (kommas == 1 || punkte <= 1);
-}
-
 // Reads one operand from pos: a slot letter, or a number with an optional
 // sign directly in front of it.
 std::int16_t OperandLesen(std::string_view f, std::size_t& pos, const Formelspeicher& speicher, double& x) {
@@ -91,7 +78,7 @@ std::int16_t OperandLesen(std::string_view f, std::size_t& pos, const Formelspei
     while (pos < f.size() && IstZahlzeichen(f[pos])) ++pos;
     std::string_view zahl = f.substr(anfang, pos - anfang);
     if (zahl.empty() || zahl == "+" || zahl == "-") return FormelSyntaxfehler;
-    if (!Zahlform(zahl)) return FormelUngültigeZahl;
+    if (!Statusmeldung::IstZahl(zahl)) return FormelUngültigeZahl;
     x = ZahlLesen(zahl);
     if (Übergelaufen(zahl, x)) return FormelÜberlauf;
     return FormelOK;

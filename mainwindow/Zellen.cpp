@@ -6,7 +6,6 @@
 #include "mainwindow/frmZIRVO3801.h"
 
 #include "balance/Anzeigezahl.h"
-#include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVO_Format.h"
 #include "frame/Statusmeldung.h"
 #include "frame/cVB6_NumCvt.h"
@@ -24,8 +23,7 @@ const std::string* Formatiert(const Feldformat& f, double wert) {
 } // namespace
 
 std::string frmZIRVO3801::Zellanzeige(const Feldformat& f, std::string_view text) {
-    if (!f.Zahl) return basZIRVO_Format::TextRechtsTrimmen(text);
-    return f.Zahlanzeige(ZahlLesen(text));
+    return f.Zellentext(text);
 }
 
 std::string frmZIRVO3801::Zellanzeige(const Feldformat& f, double wert) {
@@ -50,10 +48,7 @@ void frmZIRVO3801::LabelAnzeigen(Label& label, const Feldformat& f, double wert)
     }
 }
 
-std::string frmZIRVO3801::Labelanzeige(const Feldformat& f, double wert) {
-    if (!f.Zahl) return f.Zellentext(wert);
-    return f.Zahlanzeige(wert, false);
-}
+std::string frmZIRVO3801::Labelanzeige(const Feldformat& f, double wert) { return f.Labeltext(wert); }
 
 void frmZIRVO3801::ZelleGotFocus(TextBox& zelle) {
     if (FehlerAnzeigeFehlgeschlagen) return;

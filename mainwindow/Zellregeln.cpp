@@ -237,17 +237,10 @@ void frmZIRVO3801::txtFFS23_LostFocus(int Index) {
     // name.
     const std::string t = basZIRVO_Format::TextTrimmen(zelle.Text());
     if (!t.empty() && t != "-") {
-        std::array<std::string, 3> teile;
-        std::size_t anfang = 0;
-        for (std::size_t k = 0;; ++k) {
-            const std::size_t komma = t.find(',', anfang);
-            if (k == teile.size()) return ZelleLostFocus(zelle); // a fourth angle
-            teile[k] = basZIRVO_Format::TextTrimmen(std::string_view(t).substr(
-                anfang, komma == std::string::npos ? std::string::npos : komma - anfang));
-            if (!teile[k].empty() && !Verschattungsfaktor::IstWinkel(teile[k])) return ZelleLostFocus(zelle);
-            if (komma == std::string::npos) break;
-            anfang = komma + 1;
-        }
+        auto [teile, zuViele] = Verschattungsfaktor::WinkellisteTeilen(t);
+        if (zuViele) return ZelleLostFocus(zelle); // a fourth angle
+        for (const std::string& teil : teile)
+            if (!teil.empty() && !Verschattungsfaktor::IstWinkel(teil)) return ZelleLostFocus(zelle);
         if (teile[2].empty() && !teile[1].empty()) teile[2] = teile[1];
         std::array<double, 3> w{};
         for (std::size_t k = 0; k < 3; ++k) w[k] = Winkel(teile[k]);

@@ -56,8 +56,8 @@ void KennzahlenPrüfen();
 // project stands in (Musterprojekt) it only makes the zone current.
 void ZoneRechnen(std::int16_t i);
 
-// The printed limit of a zone's heating demand: "HgNw" times 1.5 for a
-// conversion, else times 0.6 for the target value.
+// The printed limit of a zone's heating demand: frmQh::Grenzwert of "HgNw"
+// with the project's kind of construction and requirement.
 double Grenzwert(double HgNw);
 
 // A code in a narrow column that begins at the code's column and is

@@ -208,9 +208,8 @@ void ZIRVO3801Drucken::ElementtypenSetzen(int kind) {
 void ZIRVO3801Drucken::Nutzungsdaten() {
     const Projekt& p = Global::Projekt;
     // A value a file brought that no building has is not printed.
-    for (std::string_view schlüssel : {"Ti", "PFl", "PWP", "PPr", "El", "fe", "AVE", "WW", "C", "RZ", "VTHB", "VTHF"})
-        Berichtshilfen::BereichPrüfen(*Eingabebereich::Nutzungsgrösse(schlüssel), p.ZGetNum(std::string(schlüssel)),
-                                      DS("Nutzung") + ": ");
+    for (const Eingabebereich::Nutzungswert& n : Eingabebereich::Nutzungswerte())
+        Berichtshilfen::BereichPrüfen(n.größe, p.ZGetNum(std::string(n.Schlüssel)), DS("Nutzung") + ": ");
     const Gebäudekategorie& k = Global::Gebäudekategorie;
     const std::int16_t Gk = p.ZGetInt("Gk");
     const std::string tB = Vorlauf(p.ZGetNum("VTHB")), tF = Vorlauf(p.ZGetNum("VTHF"));

@@ -5,7 +5,6 @@
 #include "balance/frmQh.h"
 #include "mainwindow/frmZIRVO3801.h"
 #include "printing/Musterprojekt.h"
-#include "proofs/frmNachweis3801.h"
 #include "project/ProjektGlobal.h"
 
 #include <algorithm>
@@ -37,7 +36,7 @@ void ZoneRechnen(std::int16_t i) {
 
 double Grenzwert(double HgNw) {
     const Projekt& p = Global::Projekt;
-    return frmNachweis3801::Grenzwert(HgNw, p.PGetInt("BvArt"), p.PGetInt("NwAnf"));
+    return frmQh::Grenzwert(HgNw, p.PGetInt("BvArt"), p.PGetInt("NwAnf"));
 }
 
 int Codezellen(Drucken& d, std::string& code, bool bold, int breite, int höchstens) {

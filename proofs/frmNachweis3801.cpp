@@ -49,12 +49,6 @@ private:
 
 } // namespace
 
-double frmNachweis3801::Grenzwert(double HgNw, int BvArt, int NwAnf) {
-    if (BvArt == 1 || BvArt == 3) return HgNw * 1.5; // a conversion never gets the target factor
-    if (NwAnf == 1) return HgNw * 0.6;
-    return HgNw;
-}
-
 void frmNachweis3801::Form_Load() {
     basZIRVO3801::FormularIconSetzen(*this);
     Caption = DS("Nachweis SIA 380/1");
@@ -108,7 +102,7 @@ void frmNachweis3801::NachweisAnzeigen() {
         const double EBF = P.ZGetNum("EBF");
         const double A = Anzeigezahl::Endlich(P.ZGetNum("AeA") + P.ZGetNum("AeU") + P.ZGetNum("AeF"));
         const double Qh = P.ZGetNum("QhNw");
-        const double Grenze = Grenzwert(P.ZGetNum("HgNw"), BvArt, NwAnf);
+        const double Grenze = frmQh::Grenzwert(P.ZGetNum("HgNw"), BvArt, NwAnf);
         const double AEBF = EBF == 0 ? 0 : Anzeigezahl::Endlich(A / EBF);
 
         const Anzeige a = Vergleich(Qh, Grenze);

@@ -27,11 +27,6 @@ public:
 
     bool Geladen() const { return geladen_; }
 
-    // QH,li of a zone: the limit value HgNw times 1.5 for a conversion
-    // (BvArt 1 or 3, whatever the requirement), else times 0.6 when the
-    // target value is required (NwAnf 1), else HgNw itself.
-    static double Grenzwert(double HgNw, int BvArt, int NwAnf);
-
     // Shows the window modally (the Nachweis menu). The window code installs
     // it; while none is installed nothing is shown.
     static std::function<void(frmNachweis3801&)> Anzeigen;

@@ -77,6 +77,7 @@ TEST(Feldformat, ZellenUndSummenlabels) {
     Feldformat z71 = Feldformat::Dekodieren("z71");
     EXPECT_EQ(z71.Labeltext("0"), std::string(10, ' ') + "0.0");
     EXPECT_EQ(z71.Labeltext("1234,56"), "    1234.6");
+    EXPECT_EQ(z71.Labeltext("123456789"), "123456789.0");
     EXPECT_EQ(text.Labeltext("Total  "), "Total");
 }
 

@@ -161,8 +161,9 @@ TEST(Waermeleistung, FehlerDerAuslegungsrechnung) {
     EXPECT_EQ(Auslegungsluftvolumenstrom, 0);
 }
 
-// A design condition no building meets gives no power: the message names
-// the field, the value and its range; the last value of a range computes.
+// A design condition no building meets, or a text that is no number, gives
+// no power: the message names the field, the value and its range; the last
+// value of a range computes.
 TEST(Waermeleistung, AuslegungOhneGebäude) {
     const struct {
         const char *T, *V, *meldung; // "" = computes
@@ -173,6 +174,8 @@ TEST(Waermeleistung, AuslegungOhneGebäude) {
         {"31", "0.5", "Die massgebende Aussenluft-Temperatur (31 °C) muss zwischen -50 und 30 °C sein."},
         {"-8", "20", ""},
         {"-8", "20.01", "Der Aussenluft-Volumenstrom pro EBF (20.01 m³/hm²) muss zwischen 0 und 20 m³/hm² sein."},
+        {"abc", "0.5", "Die massgebende Aussenluft-Temperatur (abc) ist keine Zahl."},
+        {"-8", "0.5.1", "Der Aussenluft-Volumenstrom pro EBF (0.5.1) ist keine Zahl."},
     };
     for (const auto& fall : fälle) {
         SCOPED_TRACE(std::string(fall.T) + " " + fall.V);

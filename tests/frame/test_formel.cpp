@@ -1,4 +1,5 @@
 #include "frame/Steuerelemente.h"
+#include "frame/basVB6NumCvt.h"
 #include "frame/basZIRVOCompute.h"
 #include "frame/basZIRVOFehler.h"
 #include "tests/support/Testplattform.h"
@@ -69,6 +70,11 @@ TEST(Formel, ZahlenInDerEingabeform) {
     EXPECT_EQ(Wert("2--3"), 5);
     EXPECT_EQ(Wert("+4/-2"), -2);
     EXPECT_EQ(Wert("-,5*4"), -2);
+    // With point input a comma is no decimal mark: "1,5" would read as 1.
+    basVB6NumCvt::KommaEingabeSetzen(false);
+    EXPECT_EQ(Fehler("1,5*2"), FormelUngültigeZahl);
+    EXPECT_EQ(Fehler("1.000,5+1"), FormelUngültigeZahl);
+    EXPECT_EQ(Wert("1.5*2"), 3);
 }
 
 TEST(Formel, Klammern) {

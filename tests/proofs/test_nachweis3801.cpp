@@ -2,6 +2,7 @@
 // of construction and requirement, the verdict on the shown values, and the
 // building row with zones that share or do not share their category and
 // room temperature and with zones without energy reference area.
+#include "balance/frmQh.h"
 #include "proofs/frmNachweis3801.h"
 #include "project/ProjektGlobal.h"
 #include "tests/support/Zonenprojekt.h"
@@ -19,7 +20,7 @@ TEST(Nachweis3801, GrenzwertNachBauvorhabenUndAnforderung) {
         double Grenze;
     } fälle[] = {{0, 0, 40}, {2, 0, 40}, {0, 1, 24}, {2, 1, 24}, {1, 0, 60}, {3, 0, 60}, {1, 1, 60}, {3, 1, 60}};
     for (const Fall& f : fälle)
-        EXPECT_DOUBLE_EQ(frmNachweis3801::Grenzwert(40, f.BvArt, f.NwAnf), f.Grenze) << f.BvArt << " " << f.NwAnf;
+        EXPECT_DOUBLE_EQ(frmQh::Grenzwert(40, f.BvArt, f.NwAnf), f.Grenze) << f.BvArt << " " << f.NwAnf;
 }
 
 // The rows after the window has computed every zone.

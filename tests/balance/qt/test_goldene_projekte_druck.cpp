@@ -4,13 +4,13 @@
 // balance must show every zone's heating demand QH and its limit as the
 // expected file has them, rounded to one decimal as printed; the cover's
 // verdict must be the one the expected values give.
+#include "balance/frmQh.h"
 #include "frame/dateien/Dateien.h"
 #include "frame/Initialisierung.h"
 #include "frame/basZIRVO3801.h"
 #include "frame/qt/QtPlattform.h"
 #include "printing/frmDrucken.h"
 #include "project/ProjektGlobal.h"
-#include "proofs/frmNachweis3801.h"
 #include "tests/printing/Druckumgebung.h"
 #include "tests/support/Goldenprojekt.h"
 #include "tests/support/Zonenprojekt.h"
@@ -107,7 +107,7 @@ TEST(GoldeneProjekte, SystemnachweisAlsPdf) {
             auto w = z.Werte;
             zonen[static_cast<std::size_t>(i)] = {p.Zone_GetStr(i, "Bez"), static_cast<int>(p.Zone_GetNum(i, "Gk")),
                                                   w["EBF"], w["QhNw"],
-                                                  frmNachweis3801::Grenzwert(w["HgNw"], BvArt, NwAnf), w["PhNw"],
+                                                  frmQh::Grenzwert(w["HgNw"], BvArt, NwAnf), w["PhNw"],
                                                   w["PhNwGw"]};
             ++gefunden;
         }
