@@ -265,8 +265,10 @@ bool frmNachweisEB::WärmebrückenNachweisen() {
         return Anhalten(2, std::move(text), zelle);
     };
 
+    // Rows that are not judged stop nothing, not even with a text that is
+    // no number; they still take their items' values below.
     std::string fehler;
-    if (TextBox* zelle = KeineZahl({{&txtWbNr, "Nr."}, {&txtWbPsi, "psi/chi"}}, fehler))
+    if (TextBox* zelle = ohneWärmebrücken ? nullptr : KeineZahl({{&txtWbNr, "Nr."}, {&txtWbPsi, "psi/chi"}}, fehler))
         return angehalten(0, std::move(fehler), *zelle);
 
     TextBox* fehlt = nullptr;
