@@ -192,10 +192,6 @@ public:
     void Feld_LostFocus(TextBox& feld);
     void Feld_KeyDown(TextBox& feld, std::int16_t& KeyCode, std::int16_t Shift);
     void Feld_KeyPress(TextBox& feld, std::int16_t& KeyAscii);
-    // Range check of g and F'F: False (message, field emptied, focus kept)
-    // when the value lies outside 0..1.
-    bool txtFg_Validate();
-    bool txtFF_Validate();
 
     // --- layer grid and U-value ---
     void UWertBerechnen();

@@ -1,6 +1,6 @@
 // The fields of the component editor: their format codes, how a value is
-// written into a field, what focus, leaving and keys do, the range checks of
-// g and F'F, the layer grid's keys and row commands, and the U-value.
+// written into a field, what focus, leaving and keys do, the layer grid's
+// keys and row commands, and the U-value.
 #include "components/frmBauteil.h"
 
 #include "balance/Eingabebereich.h"
@@ -137,8 +137,6 @@ void frmBauteil::Feld_LostFocus(TextBox& feld) {
     if (!geladen_) return;
     if (ActiveControl == &feld) ActiveControl = nullptr;
     const std::string& n = feld.Name;
-    if (n == "txtFg" && !txtFg_Validate()) return;
-    if (n == "txtFF" && !txtFF_Validate()) return;
     const bool zelle = feld.Index >= 0;
     if (!zelle && !In(n, {"txtBBez", "txtBU", "txtBAi", "txtBAa", "txtFBez", "txtFU", "txtFg", "txtFF", "txtFRUf",
                           "txtFGUg", "txtWBez", "txtWPsi"}))
@@ -214,28 +212,6 @@ void frmBauteil::Feld_KeyPress(TextBox& feld, std::int16_t& KeyAscii) {
     if (KeyAscii == TasteEnter) KeyAscii = 0;
     if (feld.Name == "txtBtUe" && KeyAscii != '0' && KeyAscii != '1' && KeyAscii != '2' && KeyAscii != Rücktaste)
         KeyAscii = 0;
-}
-
-bool frmBauteil::txtFg_Validate() {
-    const double g = ZahlLesen(txtFg.Text());
-    if (g >= 0 && g <= 1) return true;
-    // Emptied first: while the message shows, the window may store its item.
-    txtFg.setText({});
-    Plattform::meldungen().Zeigen(DS("Der Gesamtenergiedurchlassgrad g muss zwischen 0 und 1 sein."),
-                                  basZIRVO3801::ProgrammTitel, Plattform::Symbol::Fehler, Plattform::Knöpfe::OK);
-    Fokus(txtFg);
-    return false;
-}
-
-bool frmBauteil::txtFF_Validate() {
-    const double ff = ZahlLesen(txtFF.Text());
-    if (ff >= 0 && ff <= 1) return true;
-    // Emptied first: while the message shows, the window may store its item.
-    txtFF.setText({});
-    Plattform::meldungen().Zeigen(DS("Der Abminderungsfaktor für Fensterrahmen F'F muss zwischen 0 und 1 sein."),
-                                  basZIRVO3801::ProgrammTitel, Plattform::Symbol::Fehler, Plattform::Knöpfe::OK);
-    Fokus(txtFF);
-    return false;
 }
 
 // --- U-value ---
