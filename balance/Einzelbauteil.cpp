@@ -268,6 +268,13 @@ std::string Einzelbauteil::GWertFehler(double g) {
 
 std::string Einzelbauteil::WärmebrückenwertFehler(std::string_view Code, double Wert) {
     using Eingabebereich::Größe;
-    const Größe q = !Code.empty() && (Code[0] == 'P' || Code[0] == 'p') ? Größe::Chi : Größe::Psi;
-    return Eingabebereich::Innerhalb(q, Wert) ? std::string() : Eingabebereich::Meldung(q, Wert);
+    const auto beginntMit = [Code](char c) { return !Code.empty() && (Code[0] == c || Code[0] == c + ('a' - 'A')); };
+    std::string fehler;
+    const auto prüfen = [&](Größe q) {
+        if (!Eingabebereich::Innerhalb(q, Wert)) fehler += (fehler.empty() ? "" : " ") + Eingabebereich::Meldung(q, Wert);
+    };
+    // A code of neither kind, or none, leaves both open.
+    if (!beginntMit('P')) prüfen(Größe::Psi);
+    if (!beginntMit('L')) prüfen(Größe::Chi);
+    return fehler;
 }

@@ -59,7 +59,9 @@ public:
     // Why a value of a proof row cannot be judged, "" when it can: a room
     // temperature that no heated room has (0: none given), a U-value that is
     // none or out of its range, a g out of its range, a psi or chi (by the
-    // bridge's code) out of its range. The ranges are those of Eingabebereich.
+    // bridge's code: "L" psi, "P" chi; any other code, or none, names both
+    // where the value lies outside either range) out of its range. The
+    // ranges are those of Eingabebereich.
     static std::string RaumtemperaturFehler(double Ti);
     static std::string UWertFehler(double U);
     static std::string GWertFehler(double g);

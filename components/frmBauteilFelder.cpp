@@ -4,6 +4,7 @@
 #include "components/frmBauteil.h"
 
 #include "balance/Eingabebereich.h"
+#include "balance/Einzelbauteil.h"
 #include "frame/Plattform.h"
 #include "frame/Statusmeldung.h"
 #include "frame/basVB6NumCvt.h"
@@ -57,6 +58,14 @@ const Zahlfeld* ZahlfeldVon(const std::string& name) {
     for (const Zahlfeld& z : Zahlfelder)
         if (name == z.Steuerelement) return &z;
     return nullptr;
+}
+
+// Why a field's value is refused: it lies outside its quantity's range; ""
+// when it lies within. A thermal bridge's value is a Psi, or a Chi where
+// the bridge's code names a point bridge (without a code, either).
+std::string Bereichsfehler(const Zahlfeld& z, double wert, const std::string& brückencode) {
+    if (z.Größe == Eingabebereich::Größe::Psi) return Einzelbauteil::WärmebrückenwertFehler(brückencode, wert);
+    return Eingabebereich::Innerhalb(z.Größe, wert) ? std::string() : Eingabebereich::Meldung(z.Größe, wert);
 }
 
 } // namespace
@@ -156,11 +165,14 @@ void frmBauteil::Feld_LostFocus(TextBox& feld) {
     // A value outside its range stays, refused: the component has no U
     // while it stands, and the message names field, value and range.
     bool ausserhalb = false;
-    if (const Zahlfeld* z = ZahlfeldVon(n); z && !Eingabebereich::Innerhalb(z->Größe, ZahlLesen(feld.Text()))) {
-        ausserhalb = true;
-        const std::string m = Eingabebereich::Meldung(z->Größe, ZahlLesen(feld.Text()));
-        if (zelle) meldungen.push_back(DSFormat("Schicht @", std::to_string(feld.Index + 1)) + ": " + m);
-        else meldungen.push_back(z->Vorspann ? DS(z->Name) + ": " + m : m);
+    if (const Zahlfeld* z = ZahlfeldVon(n)) {
+        const std::string m =
+            Bereichsfehler(*z, ZahlLesen(feld.Text()), basZIRVO_Format::TextTrimmen(txtWCodeGr.Text()));
+        ausserhalb = !m.empty();
+        if (ausserhalb)
+            meldungen.push_back(zelle        ? DSFormat("Schicht @", std::to_string(feld.Index + 1)) + ": " + m
+                                : z->Vorspann ? DS(z->Name) + ": " + m
+                                              : m);
     }
     // The U-value where the code asks, and after any layer value while one
     // is refused (the density too, so that the U comes back once all are

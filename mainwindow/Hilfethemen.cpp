@@ -195,7 +195,7 @@ std::vector<std::pair<std::string, std::string>> Seitentabellen() {
                        {"Lambda", G::Lambda},
                        {"R", G::Wärmedurchlasswiderstand}})},
             {"BereicheFenster", Bereiche({{"U, Uf, Ug", G::UWert}, {"g", G::GWert}, {"ff (F'F)", G::Rahmenfaktor}})},
-            {"BereicheWärmebrücke", Bereiche({{"Psi, Chi", G::Psi}})},
+            {"BereicheWärmebrücke", Bereiche({{"Psi", G::Psi}, {"Chi", G::Chi}})},
             {"BereicheBaustoff",
              Bereiche({{"Rohdichte", G::Rohdichte},
                        {"Dicke", G::Schichtdicke},
