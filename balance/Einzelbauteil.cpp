@@ -233,7 +233,11 @@ Einzelbauteil::Anforderung Einzelbauteil::BauteilAnforderung(const std::string& 
     const bool erhöht = OhneWärmebrücken && t == 0;
     if (!Zielwerte) return Wert(erhöht ? Grenzwert(i, 2) : Grenzwert(i, t), ziel, false, Code, false);
     Anforderung a = Wert(ziel, ziel, true, Code, t == 2);
-    if (a.Fehler.empty() && erhöht && Grenzwert(i, 2) > 0) a.Wert = std::min(a.Wert, Grenzwert(i, 2));
+    // Where the raised limit is the stricter, it is the requirement, and the
+    // floor of the temperature correction comes down with it: a warmer room
+    // never gets more than its requirement.
+    if (a.Fehler.empty() && erhöht && Grenzwert(i, 2) > 0 && Grenzwert(i, 2) < a.Wert)
+        a.Wert = a.Boden = Grenzwert(i, 2);
     return a;
 }
 

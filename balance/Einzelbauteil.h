@@ -39,7 +39,7 @@ public:
 
     // What a row of the single-component proof is judged against: the table
     // value for its code under the proof's settings, and the floor of the
-    // room-temperature correction (0: none). A code that has no value there
+    // room-temperature correction (0: none; never above the value). A code that has no value there
     // (unknown, of the other grid, or without a value of the chosen kind:
     // the table's 0 is none) has no requirement, and Fehler says why.
     struct Anforderung {
