@@ -228,41 +228,53 @@ void frmBauteil::Feld_KeyPress(TextBox& feld, std::int16_t& KeyAscii) {
 
 // --- U-value ---
 
-void frmBauteil::UWertBerechnen() {
+void frmBauteil::UWertBerechnen() { GrundSagen(UWertRechnen()); }
+
+void frmBauteil::GrundSagen(const std::string& grund) {
     // Said once for the same reason, and again once it has changed.
-    const std::string grund = UWertRechnen();
     if (!grund.empty() && grund != gesagt_)
         Plattform::meldungen().Zeigen(grund, basZIRVO3801::ProgrammTitel, Plattform::Symbol::Fehler,
                                       Plattform::Knöpfe::OK);
     gesagt_ = grund;
 }
 
-std::string frmBauteil::UWertRechnen() {
-    std::vector<Schicht> schichten;
+Bauteil frmBauteil::Schichtwerte() const {
+    Bauteil b;
+    b.Rsi = ZahlLesen(txtBAi.Text());
+    b.Rse = ZahlLesen(txtBAa.Text());
     for (int r = 0; r < Schichtzeilen; ++r) {
         Schicht s;
         s.Dicke = ZahlLesen(txtBtDi[r].Text());
         s.Rohdichte = ZahlLesen(txtBtRo[r].Text());
         s.Lambda = ZahlLesen(txtBtLa[r].Text());
         s.R = ZahlLesen(txtBtR[r].Text());
-        schichten.push_back(s);
+        b.Schichten.push_back(s);
     }
-    schichten.insert(schichten.end(), weitereSchichten_.begin(), weitereSchichten_.end());
-    const double Rsi = ZahlLesen(txtBAi.Text()), Rse = ZahlLesen(txtBAa.Text());
+    b.Schichten.insert(b.Schichten.end(), weitereSchichten_.begin(), weitereSchichten_.end());
+    return b;
+}
+
+std::string frmBauteil::UVerweigern(const Bauteil& werte) {
     // A value no building has gives no U: none is shown, and the message
     // says which, until it is mended. Nothing is emptied.
-    if (std::string grund = Bauteil::Werteprüfung(Rsi, Rse, schichten); !grund.empty()) {
+    std::string grund = Bauteil::Werteprüfung(werte.Rsi, werte.Rse, werte.Schichten);
+    if (!grund.empty()) {
         UZeigen(std::string_view());
         WiderständeZeigen(false);
-        return grund;
     }
+    return grund;
+}
+
+std::string frmBauteil::UWertRechnen() {
+    const Bauteil werte = Schichtwerte();
+    if (std::string grund = UVerweigern(werte); !grund.empty()) return grund;
     // The R typed into a row counts only where the row has no Lambda; a row
     // with Lambda loses it.
     for (int r = 0; r < Schichtzeilen; ++r)
-        if (schichten[static_cast<std::size_t>(r)].Lambda != 0) txtBtR[r].setText({});
+        if (werte.Schichten[static_cast<std::size_t>(r)].Lambda != 0) txtBtR[r].setText({});
     // Where no layer gives a resistance, the layers give no U: the U the
     // engineer typed (or the item brought) stands, or none.
-    const std::optional<double> u = Bauteil::UAusSchichten(Rsi, Rse, schichten);
+    const std::optional<double> u = Bauteil::UAusSchichten(werte.Rsi, werte.Rse, werte.Schichten);
     if (u) UZeigen(*u);
     else UZeigen(getippterU_);
     WiderständeZeigen(u.has_value());
