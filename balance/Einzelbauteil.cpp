@@ -275,7 +275,8 @@ std::string Einzelbauteil::WärmebrückenwertFehler(std::string_view Code, doubl
     const auto beginntMit = [Code](char c) { return !Code.empty() && (Code[0] == c || Code[0] == c + ('a' - 'A')); };
     std::string fehler;
     const auto prüfen = [&](Größe q) {
-        if (!Eingabebereich::Innerhalb(q, Wert)) fehler += (fehler.empty() ? "" : " ") + Eingabebereich::Meldung(q, Wert);
+        if (Eingabebereich::Innerhalb(q, Wert)) return;
+        fehler += (fehler.empty() ? "" : " ") + Eingabebereich::Meldung(q, Wert);
     };
     // A code of neither kind, or none, leaves both open.
     if (!beginntMit('P')) prüfen(Größe::Psi);

@@ -169,10 +169,8 @@ void frmBauteil::Feld_LostFocus(TextBox& feld) {
         const std::string m =
             Bereichsfehler(*z, ZahlLesen(feld.Text()), basZIRVO_Format::TextTrimmen(txtWCodeGr.Text()));
         ausserhalb = !m.empty();
-        if (ausserhalb)
-            meldungen.push_back(zelle        ? DSFormat("Schicht @", std::to_string(feld.Index + 1)) + ": " + m
-                                : z->Vorspann ? DS(z->Name) + ": " + m
-                                              : m);
+        if (ausserhalb && zelle) meldungen.push_back(DSFormat("Schicht @", std::to_string(feld.Index + 1)) + ": " + m);
+        else if (ausserhalb) meldungen.push_back(z->Vorspann ? DS(z->Name) + ": " + m : m);
     }
     // The U-value where the code asks, and after any layer value while one
     // is refused (the density too, so that the U comes back once all are

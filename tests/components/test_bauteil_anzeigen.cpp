@@ -568,8 +568,9 @@ TEST_F(Anzeigen, UnmöglicheSchichtwerte) {
          },
          {rsi10}, "", "Bauteil Nr. 1: " + rsi10},
         // Shown, it shows no U, and says why.
-        {"Rsi 10 aus einer Datei, gezeigt", ausDatei([](Bauteil& b) { b.Rsi = 10, b.U = 0.08; }, "", "Bauteil Nr. 1: " + rsi10),
-         {rsi10}, "", "Bauteil Nr. 1: " + rsi10},
+        {"Rsi 10 aus einer Datei, gezeigt",
+         ausDatei([](Bauteil& b) { b.Rsi = 10, b.U = 0.08; }, "", "Bauteil Nr. 1: " + rsi10), {rsi10}, "",
+         "Bauteil Nr. 1: " + rsi10},
         // Lambda 0.0004 shows as 0.000, none: the layers give no U, the stored one stands.
         {"Lambda 0.0004 aus einer Datei", ausDatei([](Bauteil& b) { b.Schichten[0].Lambda = 0.0004; }, "0.32", ""), {},
          "    0.32", ""},
