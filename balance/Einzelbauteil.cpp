@@ -233,7 +233,11 @@ Einzelbauteil::Anforderung Einzelbauteil::BauteilAnforderung(const std::string& 
     const bool erhöht = OhneWärmebrücken && t == 0;
     if (!Zielwerte) return Wert(erhöht ? Grenzwert(i, 2) : Grenzwert(i, t), ziel, false, Code, false);
     Anforderung a = Wert(ziel, ziel, true, Code, t == 2);
-    if (a.Fehler.empty() && erhöht && Grenzwert(i, 2) > 0) a.Wert = std::min(a.Wert, Grenzwert(i, 2));
+    // Where the raised limit is the stricter, it is the requirement, and the
+    // floor of the temperature correction comes down with it: a warmer room
+    // never gets more than its requirement.
+    if (a.Fehler.empty() && erhöht && Grenzwert(i, 2) > 0 && Grenzwert(i, 2) < a.Wert)
+        a.Wert = a.Boden = Grenzwert(i, 2);
     return a;
 }
 
@@ -268,6 +272,14 @@ std::string Einzelbauteil::GWertFehler(double g) {
 
 std::string Einzelbauteil::WärmebrückenwertFehler(std::string_view Code, double Wert) {
     using Eingabebereich::Größe;
-    const Größe q = !Code.empty() && (Code[0] == 'P' || Code[0] == 'p') ? Größe::Chi : Größe::Psi;
-    return Eingabebereich::Innerhalb(q, Wert) ? std::string() : Eingabebereich::Meldung(q, Wert);
+    const auto beginntMit = [Code](char c) { return !Code.empty() && (Code[0] == c || Code[0] == c + ('a' - 'A')); };
+    std::string fehler;
+    const auto prüfen = [&](Größe q) {
+        if (Eingabebereich::Innerhalb(q, Wert)) return;
+        fehler += (fehler.empty() ? "" : " ") + Eingabebereich::Meldung(q, Wert);
+    };
+    // A code of neither kind, or none, leaves both open.
+    if (!beginntMit('P')) prüfen(Größe::Psi);
+    if (!beginntMit('L')) prüfen(Größe::Chi);
+    return fehler;
 }

@@ -39,7 +39,7 @@ public:
 
     // What a row of the single-component proof is judged against: the table
     // value for its code under the proof's settings, and the floor of the
-    // room-temperature correction (0: none). A code that has no value there
+    // room-temperature correction (0: none; never above the value). A code that has no value there
     // (unknown, of the other grid, or without a value of the chosen kind:
     // the table's 0 is none) has no requirement, and Fehler says why.
     struct Anforderung {
@@ -59,7 +59,9 @@ public:
     // Why a value of a proof row cannot be judged, "" when it can: a room
     // temperature that no heated room has (0: none given), a U-value that is
     // none or out of its range, a g out of its range, a psi or chi (by the
-    // bridge's code) out of its range. The ranges are those of Eingabebereich.
+    // bridge's code: "L" psi, "P" chi; any other code, or none, names both
+    // where the value lies outside either range) out of its range. The
+    // ranges are those of Eingabebereich.
     static std::string RaumtemperaturFehler(double Ti);
     static std::string UWertFehler(double U);
     static std::string GWertFehler(double g);

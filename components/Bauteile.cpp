@@ -170,21 +170,36 @@ std::optional<double> Bauteil::UAusSchichten(double Rsi, double Rse, const std::
     return UWert(Rsi, Rse, schichten);
 }
 
-std::optional<double> Bauteil::UAusSchichten() const {
+Bauteil Bauteil::Gezeigt() const {
     using basZIRVO3801::Runden;
-    std::vector<Schicht> gezeigt = Schichten;
-    for (Schicht& s : gezeigt) {
+    Bauteil b = *this;
+    b.U = Runden(U, NKStU);
+    b.Rsi = Runden(Rsi, NKStRs);
+    b.Rse = Runden(Rse, NKStRs);
+    for (Schicht& s : b.Schichten) {
         s.Dicke = Runden(s.Dicke, NKStDicke);
+        s.Rohdichte = Runden(s.Rohdichte, NKStRohdichte);
         s.Lambda = Runden(s.Lambda, NKStLambda);
         s.R = Runden(s.R, NKStR);
     }
-    return UAusSchichten(Runden(Rsi, NKStRs), Runden(Rse, NKStRs), gezeigt);
+    return b;
+}
+
+std::string Bauteil::Werteprüfung() const {
+    const Bauteil g = Gezeigt();
+    return Werteprüfung(g.Rsi, g.Rse, g.Schichten);
+}
+
+std::optional<double> Bauteil::UAusSchichten() const {
+    const Bauteil g = Gezeigt();
+    return UAusSchichten(g.Rsi, g.Rse, g.Schichten);
 }
 
 std::string Bauteil::Fehler() const {
-    if (!Eingabebereich::Innerhalb(Eingabebereich::Größe::UWert, U))
-        return Eingabebereich::Meldung(Eingabebereich::Größe::UWert, U);
-    return Werteprüfung(Rsi, Rse, Schichten);
+    const Bauteil g = Gezeigt();
+    if (!Eingabebereich::Innerhalb(Eingabebereich::Größe::UWert, g.U))
+        return Eingabebereich::Meldung(Eingabebereich::Größe::UWert, g.U);
+    return Werteprüfung(g.Rsi, g.Rse, g.Schichten);
 }
 
 bool Bauteil::UWeichtAb() const {

@@ -95,7 +95,11 @@ struct Bauteil {
     bool Leer() const;
     // Decimals of the editor's fields of these values: a value in the editor
     // is what its field shows.
-    static constexpr int NKStRs = 2, NKStDicke = 2, NKStLambda = 3, NKStR = 3, NKStU = 2;
+    static constexpr int NKStRs = 2, NKStDicke = 2, NKStRohdichte = 0, NKStLambda = 3, NKStR = 3, NKStU = 2;
+    // This component as the editor's fields show it: U, the surface
+    // resistances and the layers' numbers each rounded to its field's
+    // decimals (a file may hold more).
+    Bauteil Gezeigt() const;
     // The U-value of surface resistances and layers: 1 / (Rsi + the layers'
     // resistances + Rse), 0 for a total of 0, rounded to one decimal from
     // 1.0 up.
@@ -106,6 +110,9 @@ struct Bauteil {
     // 3: Die Schichtdicke (-5 cm) darf nicht negativ sein."); "" when every
     // one lies within. Layers with such a value give no U.
     static std::string Werteprüfung(double Rsi, double Rse, const std::vector<Schicht>& schichten);
+    // That check of this component's values as shown (Gezeigt), as the
+    // editor makes it: a Lambda of 0.0004 shows as 0.000, none.
+    std::string Werteprüfung() const;
     // Whether layers give a U, and which: the one rule that the editor, the
     // notice on opening a project and the check of a copied component
     // follow. Layers give a U only where one of them gives a resistance
@@ -115,13 +122,13 @@ struct Bauteil {
     // component), and the component's U is the one typed.
     static std::optional<double> UAusSchichten(double Rsi, double Rse, const std::vector<Schicht>& schichten);
     // That U of this component as the editor gives it when it shows the
-    // component and recomputes: each value first as its field shows it (a
-    // file may hold more decimals).
+    // component and recomputes: of its values as shown (Gezeigt).
     std::optional<double> UAusSchichten() const;
-    // The first value of the component, its U included, outside the range a
-    // building's can have, as the message that names it; "" when there is
-    // none. A component with such a value (from a file: the editor refuses
-    // one as it is typed) has no U that a proof may use.
+    // The first value of the component as shown (Gezeigt), its U included,
+    // outside the range a building's can have, as the message that names
+    // it; "" when there is none. A component with such a value (from a
+    // file: the editor refuses one as it is typed, and says it when it
+    // shows the component) has no U that a proof may use.
     std::string Fehler() const;
     // The stored U, shown with the U field's two decimals, is not the
     // UAusSchichten shown so: typed by the engineer over layers, or left

@@ -37,13 +37,6 @@ void Melden(const std::string& Pfad, const std::string& liste) {
 
 } // namespace
 
-void UAbweichungenMelden(const std::string& Pfad, const std::vector<std::pair<int, Bauteil>>& bauteile) {
-    std::string liste;
-    for (const auto& [n, b] : bauteile)
-        if (b.UWeichtAb()) liste += Zeile(n, b, "");
-    Melden(Pfad, liste);
-}
-
 void UAbweichungKopieMelden(const std::string& Pfad, int quellnummer, int nummer, const Bauteil& bauteil) {
     if (!bauteil.UWeichtAb()) return;
     const std::string herkunft = DSFormat("kopiert aus Nr. @ dieser Datei", std::to_string(quellnummer));
@@ -51,8 +44,8 @@ void UAbweichungKopieMelden(const std::string& Pfad, int quellnummer, int nummer
 }
 
 void UAbweichungenMelden(const std::string& Pfad, const Projekt& projekt) {
-    std::vector<std::pair<int, Bauteil>> bauteile;
+    std::string liste;
     for (int n : Elemente::Nummern(projekt, Elementart::Bauteil))
-        if (std::optional<Bauteil> b = Bauteil::Lesen(projekt, n)) bauteile.emplace_back(n, std::move(*b));
-    UAbweichungenMelden(Pfad, bauteile);
+        if (std::optional<Bauteil> b = Bauteil::Lesen(projekt, n); b && b->UWeichtAb()) liste += Zeile(n, *b, "");
+    Melden(Pfad, liste);
 }

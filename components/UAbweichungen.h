@@ -12,16 +12,12 @@
 #include "components/Bauteile.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 class Projekt;
 
 // Names, under the file they come from (Pfad; "" for a project without a
-// file), every component of the list (its number there, the component)
-// whose U differs; shows nothing when none does.
-void UAbweichungenMelden(const std::string& Pfad, const std::vector<std::pair<int, Bauteil>>& bauteile);
-// The same for every component of the project.
+// file), every component of the project whose U differs; shows nothing when
+// none does.
 void UAbweichungenMelden(const std::string& Pfad, const Projekt& projekt);
 // The same for a component copied from component quellnummer of the file
 // Pfad to number nummer here: the line names both numbers.

@@ -148,8 +148,9 @@ bool frmBaustoff::ZahlenPrüfen() {
     for (const auto& z : zahlen) {
         const std::string text = basZIRVO_Format::TextTrimmen(z.feld.Text());
         std::string fehler;
-        if (!text.empty() && !Statusmeldung::IstZahl(text))
-            fehler = DSFormat2("@: «@» ist keine Zahl.", DS(z.name), text);
+        if (const std::string h = Statusmeldung::Zahlfeldhinweis(text, Anzeigezahl::Zahltext(ZahlLesen(text)));
+            !h.empty())
+            fehler = DS(z.name) + ": " + h;
         else if (const double wert = ZahlLesen(text); !Eingabebereich::Innerhalb(z.größe, wert))
             fehler = Eingabebereich::Meldung(z.größe, wert);
         if (fehler.empty()) continue;

@@ -352,6 +352,9 @@ void frmBauteil::BauteilLaden(const KollektionZeiger& quelle) {
     if (b.Schichten.size() > static_cast<std::size_t>(Schichtzeilen))
         weitereSchichten_.assign(b.Schichten.begin() + Schichtzeilen, b.Schichten.end());
     WiderständeZeigen(ausSchichten.has_value());
+    // A value no building has (a file or a copy may bring one) gives no U,
+    // as when it is typed: the stored U is not shown, and why is said.
+    GrundSagen(UVerweigern(Schichtwerte()));
 }
 
 void frmBauteil::FensterLaden(const KollektionZeiger& quelle) {

@@ -24,7 +24,8 @@
 // not give it) stands, or none. A number field left with a text that is no
 // number shows the number read from it, with a word; a value outside the
 // range a building's can have (Eingabebereich) is refused with a message at
-// its field, and while one stands the component has no U.
+// its field, and while one stands the component has no U; a component shown
+// with one (from a file, or copied in) shows no U either, and says which.
 // Layers are filled from the material database (the editor's own Baustoff
 // object, read again before a material is offered or filled where the file
 // has changed since: a save of the material window or of another program
@@ -192,10 +193,6 @@ public:
     void Feld_LostFocus(TextBox& feld);
     void Feld_KeyDown(TextBox& feld, std::int16_t& KeyCode, std::int16_t Shift);
     void Feld_KeyPress(TextBox& feld, std::int16_t& KeyAscii);
-    // Range check of g and F'F: False (message, field emptied, focus kept)
-    // when the value lies outside 0..1.
-    bool txtFg_Validate();
-    bool txtFF_Validate();
 
     // --- layer grid and U-value ---
     void UWertBerechnen();
@@ -281,6 +278,16 @@ private:
     // without its message): why the layers give none, "" when they give one
     // or no value is refused.
     std::string UWertRechnen();
+    // The surface resistances and layers as the fields show them, the layers
+    // beyond the grid included: what the U is computed from.
+    Bauteil Schichtwerte() const;
+    // Why these values give no U (one lies outside the range a building's
+    // can have): then no U is shown, nor a Rsi or Rse of 0. "" when all are
+    // possible; nothing changes then.
+    std::string UVerweigern(const Bauteil& werte);
+    // Shows why the layers give no U, once for the same reason and again
+    // once it has changed; "" shows nothing.
+    void GrundSagen(const std::string& grund);
     // Shows a layer in grid row r, each value by its cell's format.
     void SchichtZeigen(int r, const Schicht& s);
     // The category menu from the materials read.

@@ -1,9 +1,10 @@
 // The fields of the component editor: their format codes, how a value is
-// written into a field, what focus, leaving and keys do, the range checks of
-// g and F'F, the layer grid's keys and row commands, and the U-value.
+// written into a field, what focus, leaving and keys do, the layer grid's
+// keys and row commands, and the U-value.
 #include "components/frmBauteil.h"
 
 #include "balance/Eingabebereich.h"
+#include "balance/Einzelbauteil.h"
 #include "frame/Plattform.h"
 #include "frame/Statusmeldung.h"
 #include "frame/basVB6NumCvt.h"
@@ -57,6 +58,14 @@ const Zahlfeld* ZahlfeldVon(const std::string& name) {
     for (const Zahlfeld& z : Zahlfelder)
         if (name == z.Steuerelement) return &z;
     return nullptr;
+}
+
+// Why a field's value is refused: it lies outside its quantity's range; ""
+// when it lies within. A thermal bridge's value is a Psi, or a Chi where
+// the bridge's code names a point bridge (without a code, either).
+std::string Bereichsfehler(const Zahlfeld& z, double wert, const std::string& brückencode) {
+    if (z.Größe == Eingabebereich::Größe::Psi) return Einzelbauteil::WärmebrückenwertFehler(brückencode, wert);
+    return Eingabebereich::Innerhalb(z.Größe, wert) ? std::string() : Eingabebereich::Meldung(z.Größe, wert);
 }
 
 } // namespace
@@ -137,8 +146,6 @@ void frmBauteil::Feld_LostFocus(TextBox& feld) {
     if (!geladen_) return;
     if (ActiveControl == &feld) ActiveControl = nullptr;
     const std::string& n = feld.Name;
-    if (n == "txtFg" && !txtFg_Validate()) return;
-    if (n == "txtFF" && !txtFF_Validate()) return;
     const bool zelle = feld.Index >= 0;
     if (!zelle && !In(n, {"txtBBez", "txtBU", "txtBAi", "txtBAa", "txtFBez", "txtFU", "txtFg", "txtFF", "txtFRUf",
                           "txtFGUg", "txtWBez", "txtWPsi"}))
@@ -158,11 +165,12 @@ void frmBauteil::Feld_LostFocus(TextBox& feld) {
     // A value outside its range stays, refused: the component has no U
     // while it stands, and the message names field, value and range.
     bool ausserhalb = false;
-    if (const Zahlfeld* z = ZahlfeldVon(n); z && !Eingabebereich::Innerhalb(z->Größe, ZahlLesen(feld.Text()))) {
-        ausserhalb = true;
-        const std::string m = Eingabebereich::Meldung(z->Größe, ZahlLesen(feld.Text()));
-        if (zelle) meldungen.push_back(DSFormat("Schicht @", std::to_string(feld.Index + 1)) + ": " + m);
-        else meldungen.push_back(z->Vorspann ? DS(z->Name) + ": " + m : m);
+    if (const Zahlfeld* z = ZahlfeldVon(n)) {
+        const std::string m =
+            Bereichsfehler(*z, ZahlLesen(feld.Text()), basZIRVO_Format::TextTrimmen(txtWCodeGr.Text()));
+        ausserhalb = !m.empty();
+        if (ausserhalb && zelle) meldungen.push_back(DSFormat("Schicht @", std::to_string(feld.Index + 1)) + ": " + m);
+        else if (ausserhalb) meldungen.push_back(z->Vorspann ? DS(z->Name) + ": " + m : m);
     }
     // The U-value where the code asks, and after any layer value while one
     // is refused (the density too, so that the U comes back once all are
@@ -216,65 +224,55 @@ void frmBauteil::Feld_KeyPress(TextBox& feld, std::int16_t& KeyAscii) {
         KeyAscii = 0;
 }
 
-bool frmBauteil::txtFg_Validate() {
-    const double g = ZahlLesen(txtFg.Text());
-    if (g >= 0 && g <= 1) return true;
-    // Emptied first: while the message shows, the window may store its item.
-    txtFg.setText({});
-    Plattform::meldungen().Zeigen(DS("Der Gesamtenergiedurchlassgrad g muss zwischen 0 und 1 sein."),
-                                  basZIRVO3801::ProgrammTitel, Plattform::Symbol::Fehler, Plattform::Knöpfe::OK);
-    Fokus(txtFg);
-    return false;
-}
-
-bool frmBauteil::txtFF_Validate() {
-    const double ff = ZahlLesen(txtFF.Text());
-    if (ff >= 0 && ff <= 1) return true;
-    // Emptied first: while the message shows, the window may store its item.
-    txtFF.setText({});
-    Plattform::meldungen().Zeigen(DS("Der Abminderungsfaktor für Fensterrahmen F'F muss zwischen 0 und 1 sein."),
-                                  basZIRVO3801::ProgrammTitel, Plattform::Symbol::Fehler, Plattform::Knöpfe::OK);
-    Fokus(txtFF);
-    return false;
-}
-
 // --- U-value ---
 
-void frmBauteil::UWertBerechnen() {
+void frmBauteil::UWertBerechnen() { GrundSagen(UWertRechnen()); }
+
+void frmBauteil::GrundSagen(const std::string& grund) {
     // Said once for the same reason, and again once it has changed.
-    const std::string grund = UWertRechnen();
     if (!grund.empty() && grund != gesagt_)
         Plattform::meldungen().Zeigen(grund, basZIRVO3801::ProgrammTitel, Plattform::Symbol::Fehler,
                                       Plattform::Knöpfe::OK);
     gesagt_ = grund;
 }
 
-std::string frmBauteil::UWertRechnen() {
-    std::vector<Schicht> schichten;
+Bauteil frmBauteil::Schichtwerte() const {
+    Bauteil b;
+    b.Rsi = ZahlLesen(txtBAi.Text());
+    b.Rse = ZahlLesen(txtBAa.Text());
     for (int r = 0; r < Schichtzeilen; ++r) {
         Schicht s;
         s.Dicke = ZahlLesen(txtBtDi[r].Text());
         s.Rohdichte = ZahlLesen(txtBtRo[r].Text());
         s.Lambda = ZahlLesen(txtBtLa[r].Text());
         s.R = ZahlLesen(txtBtR[r].Text());
-        schichten.push_back(s);
+        b.Schichten.push_back(s);
     }
-    schichten.insert(schichten.end(), weitereSchichten_.begin(), weitereSchichten_.end());
-    const double Rsi = ZahlLesen(txtBAi.Text()), Rse = ZahlLesen(txtBAa.Text());
+    b.Schichten.insert(b.Schichten.end(), weitereSchichten_.begin(), weitereSchichten_.end());
+    return b;
+}
+
+std::string frmBauteil::UVerweigern(const Bauteil& werte) {
     // A value no building has gives no U: none is shown, and the message
     // says which, until it is mended. Nothing is emptied.
-    if (std::string grund = Bauteil::Werteprüfung(Rsi, Rse, schichten); !grund.empty()) {
+    std::string grund = Bauteil::Werteprüfung(werte.Rsi, werte.Rse, werte.Schichten);
+    if (!grund.empty()) {
         UZeigen(std::string_view());
         WiderständeZeigen(false);
-        return grund;
     }
+    return grund;
+}
+
+std::string frmBauteil::UWertRechnen() {
+    const Bauteil werte = Schichtwerte();
+    if (std::string grund = UVerweigern(werte); !grund.empty()) return grund;
     // The R typed into a row counts only where the row has no Lambda; a row
     // with Lambda loses it.
     for (int r = 0; r < Schichtzeilen; ++r)
-        if (schichten[static_cast<std::size_t>(r)].Lambda != 0) txtBtR[r].setText({});
+        if (werte.Schichten[static_cast<std::size_t>(r)].Lambda != 0) txtBtR[r].setText({});
     // Where no layer gives a resistance, the layers give no U: the U the
     // engineer typed (or the item brought) stands, or none.
-    const std::optional<double> u = Bauteil::UAusSchichten(Rsi, Rse, schichten);
+    const std::optional<double> u = Bauteil::UAusSchichten(werte.Rsi, werte.Rse, werte.Schichten);
     if (u) UZeigen(*u);
     else UZeigen(getippterU_);
     WiderständeZeigen(u.has_value());

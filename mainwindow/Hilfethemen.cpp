@@ -8,6 +8,7 @@
 #include "frame/basZIRVO3801.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace Hilfethemen {
 namespace {
@@ -162,6 +163,9 @@ std::string Codebeispiel() {
     return h + "</table>";
 }
 
+namespace {
+
+// The ranges of the named fields, from the table of ranges.
 std::string Bereiche(std::initializer_list<std::pair<const char*, Eingabebereich::Größe>> felder) {
     std::string h = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>" + Zelle("Feld", false, "th") +
                     Zelle("von", true, "th") + Zelle("bis", true, "th") + Zelle("Einheit", false, "th") + "</tr>";
@@ -174,6 +178,8 @@ std::string Bereiche(std::initializer_list<std::pair<const char*, Eingabebereich
     }
     return h + "</table>";
 }
+
+} // namespace
 
 std::vector<std::pair<std::string, std::string>> Seitentabellen() {
     using G = Eingabebereich::Größe;
@@ -189,7 +195,7 @@ std::vector<std::pair<std::string, std::string>> Seitentabellen() {
                        {"Lambda", G::Lambda},
                        {"R", G::Wärmedurchlasswiderstand}})},
             {"BereicheFenster", Bereiche({{"U, Uf, Ug", G::UWert}, {"g", G::GWert}, {"ff (F'F)", G::Rahmenfaktor}})},
-            {"BereicheWärmebrücke", Bereiche({{"Psi, Chi", G::Psi}})},
+            {"BereicheWärmebrücke", Bereiche({{"Psi", G::Psi}, {"Chi", G::Chi}})},
             {"BereicheBaustoff",
              Bereiche({{"Rohdichte", G::Rohdichte},
                        {"Dicke", G::Schichtdicke},

@@ -5,9 +5,6 @@
 // links) and as a table for the help pages (wide, no links).
 #pragma once
 
-#include "balance/Eingabebereich.h"
-
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,8 +26,6 @@ std::string Codebeispiel();
 
 // The generated topics of the help panel (name, rich text).
 std::vector<std::pair<std::string, std::string>> Themen();
-// The ranges of the named fields, from the table of ranges (Eingabebereich).
-std::string Bereiche(std::initializer_list<std::pair<const char*, Eingabebereich::Größe>> felder);
 
 // The generated tables for the help pages: a page's placeholder
 // "<!--ZIRVO:name-->" is replaced by the table of that name ("Gk", "Rw",

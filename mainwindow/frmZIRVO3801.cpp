@@ -473,12 +473,12 @@ void frmZIRVO3801::ProjektZoneSpeichern() {
 bool frmZIRVO3801::BauteilHolen(std::int16_t nummer, double& U, std::string& bezeichnung) const {
     KollektionZeiger b = Global::Projekt.PGetColl("B-" + std::to_string(nummer));
     if (!b) return false;
-    // A component whose surface resistances or layers hold a value no
-    // building has (a file may bring one) has no U: the row then says so
-    // (the component editor and the single-component proof name the value;
-    // the U itself the zone's check judges).
+    // A component whose surface resistances or layers, as the editor shows
+    // them, hold a value no building has (a file may bring one) has no U:
+    // the row then says so (the component editor and the single-component
+    // proof name the value; the U itself the zone's check judges).
     const Bauteil bauteil = Bauteil::AusKollektion(*b);
-    U = Bauteil::Werteprüfung(bauteil.Rsi, bauteil.Rse, bauteil.Schichten).empty() ? bauteil.U : 0;
+    U = bauteil.Werteprüfung().empty() ? bauteil.U : 0;
     bezeichnung = b->Text(1);
     return true;
 }

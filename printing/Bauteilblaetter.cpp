@@ -95,14 +95,15 @@ void ZIRVO3801Drucken::BauteilBlatt(int nr) {
     if (L == 0) return;
     d.LineH(5, false);
     d.Text(6, 1, DS("Wärmeübergangswiderstände innen und aussen"));
-    // The surface resistances enter the U of the layers: a 0 (an Rse
-    // against the earth) is printed, so that it is not taken for one
-    // forgotten.
+    // Where the layers give the U, the surface resistances enter it: a 0
+    // (an Rse against the earth) is printed, so that it is not taken for
+    // one forgotten; elsewhere it is left empty, as in the editor.
+    const bool nullZeigen = b->UAusSchichten().has_value();
     d.Text(6, 42, "R÷(si)");
-    Zahl(d, 6, 44, b->Rsi, 2, true);
+    Zahl(d, 6, 44, b->Rsi, 2, nullZeigen);
     d.Text(6, 50, "[m²K/W]");
     d.Text(6, 60, "R÷(se)");
-    Zahl(d, 6, 62, b->Rse, 2, true);
+    Zahl(d, 6, 62, b->Rse, 2, nullZeigen);
     d.Text(6, 68, "[m²K/W]");
     d.LineX(7, 0, 7, 76, false, false);
     d.Text(8, 1, DS("Baustoff"));

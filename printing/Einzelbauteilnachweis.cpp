@@ -8,9 +8,9 @@
 // keeps the grid's places, so it may hold empty rows between used ones:
 // those are neither printed nor counted. A row without a code has no
 // requirement: it is printed without a limit and a verdict and not counted.
-// A stored row that the rules would refuse (a code without a requirement
-// here, a value no building has) is not printed: the proof is refused
-// whole (EBNachweisFehler).
+// The proof window opens the print dialog only once its rules have passed
+// the proof and it is stored; the dialog's check of the stored rows
+// (EBNachweisFehler) is the one check on the way to the printer.
 #include "printing/ZIRVO3801Drucken.h"
 
 #include "balance/Eingabebereich.h"
@@ -144,9 +144,6 @@ std::string ZIRVO3801Drucken::EBNachweisFehler() {
 }
 
 void ZIRVO3801Drucken::Nachweis_Einzelbauteil(bool& failed) {
-    // The print dialog has said why.
-    failed = !EBNachweisFehler().empty();
-    if (failed) return;
     SeitentitelSetzen();
     Titelblatt(true, failed);
     if (failed) return;
@@ -285,8 +282,8 @@ void ZIRVO3801Drucken::EBZusammenfassung(bool& failed) {
 void ZIRVO3801Drucken::EBNachweisErgebnis(int row, bool& failed) {
     const Projekt& p = Global::Projekt;
     const int bvArt = p.PGetInt("BvArt");
-    // No result for a proof that cannot be judged.
-    failed = bvArt < 0 || bvArt > 3 || !EBNachweisFehler().empty();
+    // No result for a kind of construction the cover does not know.
+    failed = bvArt < 0 || bvArt > 3;
     if (failed) return;
     Drucken& d = drucken_;
     const int r = row;

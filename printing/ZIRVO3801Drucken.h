@@ -212,14 +212,16 @@ public:
     void Baustoffliste(Baustoff& datenbank, bool& failed);
     // The single-component proof as stored in the project: cover with its
     // result, the tables of its rows, the legend and the sheets of the items
-    // its rows name, the end box. Failed, with nothing printed, where the
-    // stored proof cannot be judged (EBNachweisFehler).
+    // its rows name, the end box. The print dialog checks it first
+    // (EBNachweisFehler).
     void Nachweis_Einzelbauteil(bool& failed);
     // Why the stored single-component proof cannot be printed, naming the
-    // list and row: an energy reference area, a code without a requirement
-    // in its list under the chosen kind, a room temperature, U, g, psi or
-    // chi out of its range (as the proof window's rules refuse them); ""
-    // when it can.
+    // list and row: an energy reference area out of its range, or a row
+    // with a code (a bridge's only with the thermal-bridge proof) whose code
+    // has no requirement in its list under the chosen kind, or whose room
+    // temperature, U, g, psi or chi, as stored in the row, is none or out
+    // of its range; "" when it can. It looks at the stored rows alone, not
+    // at the items they name.
     static std::string EBNachweisFehler();
     // The printer's identity and the three character sets.
     void TestseiteDrucken();

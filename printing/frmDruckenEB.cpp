@@ -74,7 +74,11 @@ void frmDruckenEB::cmdDrucken_Click() {
         txtExemplare.setText("1");
         return;
     }
-    // A proof the rules would refuse (a file brought it) is not printed.
+    // The proof window opens the dialog only once its rules have passed the
+    // proof and it is stored. The one check before printing: the stored
+    // area, and each stored row's code (has it a requirement?) and values
+    // (room temperature, U, g, psi or chi within their ranges), not the
+    // items the rows name.
     if (const std::string grund = ZIRVO3801Drucken::EBNachweisFehler(); !grund.empty()) {
         Melden(DS("Der Einzelbauteilnachweis kann nicht gedruckt werden.") + "\r\n\r\n" + grund,
                Plattform::Symbol::Fehler);

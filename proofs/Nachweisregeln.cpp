@@ -35,10 +35,6 @@ int Nummer(const TextBox& zelle) { return ZahlLesenInt(zelle.Text()); }
 
 } // namespace
 
-bool frmNachweisEB::Zahltext(std::string_view text) {
-    return basZIRVO_Format::TextTrimmen(text).empty() || Statusmeldung::IstZahl(text);
-}
-
 std::optional<frmNachweisEB::Bauteilwerte> frmNachweisEB::BauteilHolen(int nr) {
     auto b = Bauteil::Lesen(Global::Projekt, nr);
     if (!b) return std::nullopt;
@@ -58,24 +54,17 @@ double frmNachweisEB::Fensterwerte::gZelle() const {
     return Eingabebereich::Innerhalb(Eingabebereich::Größe::GWert, g) ? g : 0.0;
 }
 
-std::string frmNachweisEB::KeineZahlText(std::string_view getippt, std::string_view gelesen) {
-    const std::string g = basZIRVO_Format::TextTrimmen(gelesen);
-    return DS("Keine Zahl") + ": " + basZIRVO_Format::TextTrimmen(getippt) + " – " +
-           (g.empty() ? DS("Eingabe verworfen") : DS("gelesen als") + " " + g);
-}
-
 TextBox* frmNachweisEB::KeineZahl(std::initializer_list<Zahlspalte> Spalten, std::string& Text) {
     for (const Zahlspalte& spalte : Spalten) {
         for (int r = 0; r < spalte.Feld->Anzahl(); ++r) {
             TextBox& zelle = (*spalte.Feld)[r];
-            if (Zahltext(zelle.Text())) continue;
+            const std::string getippt = zelle.Text();
+            if (basZIRVO_Format::TextTrimmen(getippt).empty() || Statusmeldung::IstZahl(getippt)) continue;
             // The cell shows at once the number it is read as, as every
             // number cell does when it is left.
-            const std::string getippt = basZIRVO_Format::TextTrimmen(zelle.Text());
-            zelle.setText(frmZIRVO3801::Zellanzeige(FeldformatLesen(zelle.Name), getippt));
-            const std::string gelesen = zelle.Text();
+            ZelleSetzen(zelle, basZIRVO_Format::TextTrimmen(getippt));
             Text = DSFormat2("@ in Zeile @: ", DS(spalte.Name), std::to_string(r + 1)) +
-                   KeineZahlText(getippt, gelesen);
+                   Statusmeldung::Zahlfeldhinweis(getippt, zelle.Text());
             return &zelle;
         }
     }
@@ -276,8 +265,10 @@ bool frmNachweisEB::WärmebrückenNachweisen() {
         return Anhalten(2, std::move(text), zelle);
     };
 
+    // Rows that are not judged stop nothing, not even with a text that is
+    // no number; they still take their items' values below.
     std::string fehler;
-    if (TextBox* zelle = KeineZahl({{&txtWbNr, "Nr."}, {&txtWbPsi, "psi/chi"}}, fehler))
+    if (TextBox* zelle = ohneWärmebrücken ? nullptr : KeineZahl({{&txtWbNr, "Nr."}, {&txtWbPsi, "psi/chi"}}, fehler))
         return angehalten(0, std::move(fehler), *zelle);
 
     TextBox* fehlt = nullptr;

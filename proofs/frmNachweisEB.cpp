@@ -8,6 +8,7 @@
 #include "frame/basZIRVODialogSprache.h"
 #include "frame/basZIRVOFehler.h"
 #include "frame/basZIRVO_Format.h"
+#include "frame/Statusmeldung.h"
 #include "frame/frmZIRVO3801Start.h"
 #include "mainwindow/frmZIRVO3801.h"
 #include "project/ProjektGlobal.h"
@@ -205,13 +206,10 @@ bool frmNachweisEB::EBFPrüfen() {
     const std::string getippt = basZIRVO_Format::TextTrimmen(txtEBF.Text());
     const double a = ZahlLesen(getippt);
     txtEBF.setText(Anzeigezahl::Festkomma(a, 1));
-    std::string text;
-    if (!Zahltext(getippt))
-        text = KeineZahlText(getippt, txtEBF.Text());
-    else if (!Eingabebereich::Innerhalb(Größe::Energiebezugsfläche, a))
+    std::string text = Statusmeldung::Zahlfeldhinweis(getippt, txtEBF.Text());
+    if (text.empty() && !Eingabebereich::Innerhalb(Größe::Energiebezugsfläche, a))
         text = Eingabebereich::Meldung(Größe::Energiebezugsfläche, a);
-    else
-        return false;
+    if (text.empty()) return false;
     Eingabefehler.Beginnen(0, 0);
     Eingabefehler.Setzen(DS("Energiebezugsfläche EBF") + ": " + text, &txtEBF);
     return true;
@@ -370,7 +368,9 @@ void frmNachweisEB::Zelle_LostFocus(TextBox& Zelle) {
     const bool prüfen = f.Berechnen && !Zelle.Locked();
     // A text that is no number is left to the rules: they refuse it, and
     // the cell shows the number it is read as.
-    if (!(prüfen && f.Zahl && !Zahltext(Zelle.Text()))) Zelle.setText(frmZIRVO3801::Zellanzeige(f, Zelle.Text()));
+    const std::string text = basZIRVO_Format::TextTrimmen(Zelle.Text());
+    const bool keineZahl = !text.empty() && !Statusmeldung::IstZahl(text);
+    if (!(prüfen && f.Zahl && keineZahl)) Zelle.setText(frmZIRVO3801::Zellanzeige(f, Zelle.Text()));
     if (prüfen) TabellePrüfen();
 }
 

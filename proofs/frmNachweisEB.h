@@ -278,11 +278,6 @@ private:
         const char* Name; // as the column's caption names it
     };
     TextBox* KeineZahl(std::initializer_list<Zahlspalte> Spalten, std::string& Text);
-    // Whether a cell's text is one number as the cells read it whole, or
-    // nothing ("2.0.1" is none: it reads as 2).
-    static bool Zahltext(std::string_view Text);
-    // What the message says of such a text: "Keine Zahl: 2.0.1 – gelesen als 2".
-    static std::string KeineZahlText(std::string_view Getippt, std::string_view Gelesen);
     // The energy reference area of the general page shows the number it is
     // read as; True, with the input error on txtEBF, when its text is no
     // number or the area is out of range.

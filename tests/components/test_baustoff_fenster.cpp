@@ -118,8 +118,8 @@ TEST_F(BaustoffDatei, UnmöglicheZahlenNichtGespeichert) {
         const char* zeile;   // the record afterwards, when saved
     };
     const Fall fälle[] = {
-        {&frmBaustoff::txtLambda, "0.0.4", "Lambda: «0.0.4» ist keine Zahl." + nicht, nullptr},
-        {&frmBaustoff::txtRho, "12 kg", "Rohdichte: «12 kg» ist keine Zahl." + nicht, nullptr},
+        {&frmBaustoff::txtLambda, "0.0.4", "Lambda: Keine Zahl: 0.0.4 – gelesen als 0" + nicht, nullptr},
+        {&frmBaustoff::txtRho, "12 kg", "Rohdichte: Keine Zahl: 12 kg – gelesen als 12" + nicht, nullptr},
         {&frmBaustoff::txtLambda, "-0.04",
          "Die Wärmeleitfähigkeit Lambda (-0.04 W/mK) muss zwischen 0.001 und 500 W/mK sein." + nicht, nullptr},
         {&frmBaustoff::txtLambda, "1e6",

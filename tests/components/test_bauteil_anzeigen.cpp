@@ -479,6 +479,21 @@ TEST_F(Anzeigen, UnmöglicheSchichtwerte) {
         const char* u;                      // shown afterwards
         std::string nachweis;               // where the proof stops, "" for a verdict
     };
+    // The wall as a file brings it: the wall's row and the proof take it as
+    // the editor then shows it, judging each value as its field shows it.
+    const auto ausDatei = [&](std::function<void(Bauteil&)> ändern, const char* zeilenU, std::string nachweis) {
+        return [=, this] {
+            e.Form_Unload();
+            Bauteil wand = *Bauteil::Lesen(w.P, 1);
+            ändern(wand);
+            wand.Speichern(w.P, 1);
+            w.F.ElementGeändert();
+            EXPECT_EQ(getrimmt(w.F.txtDaU[0].Text()), zeilenU);
+            EXPECT_EQ(E.txtBtNr[0].ToolTipText(), nachweis);
+            e.Form_Load();
+            e.Form_Activate();
+        };
+    };
     const Fall fälle[] = {
         {"Rsi 10", [&] { Tippen(e, e.txtBAi, "10"); }, {rsi10}, "", "Bauteil Nr. 1: " + rsi10},
         {"Rsi negativ", [&] { Tippen(e, e.txtBAi, "-0.13"); },
@@ -552,6 +567,13 @@ TEST_F(Anzeigen, UnmöglicheSchichtwerte) {
              Tippen(e, e.txtBAa, "0.04");
          },
          {rsi10}, "", "Bauteil Nr. 1: " + rsi10},
+        // Shown, it shows no U, and says why.
+        {"Rsi 10 aus einer Datei, gezeigt",
+         ausDatei([](Bauteil& b) { b.Rsi = 10, b.U = 0.08; }, "", "Bauteil Nr. 1: " + rsi10), {rsi10}, "",
+         "Bauteil Nr. 1: " + rsi10},
+        // Lambda 0.0004 shows as 0.000, none: the layers give no U, the stored one stands.
+        {"Lambda 0.0004 aus einer Datei", ausDatei([](Bauteil& b) { b.Schichten[0].Lambda = 0.0004; }, "0.32", ""), {},
+         "    0.32", ""},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.was);

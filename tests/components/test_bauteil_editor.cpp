@@ -348,4 +348,24 @@ TEST_F(Editor, KopierenLöschenUndWechsel) {
     EXPECT_EQ(Fenster::Lesen(z.P, 1)->g, 0);
 }
 
+// A thermal bridge's value outside its range is named as the bridge's code
+// tells it: Psi for a linear bridge, Chi for a point bridge, both without one.
+TEST_F(Editor, WärmebrückenwertNachCode) {
+    const std::string psi = "Der Wärmebrückenverlustkoeffizient Psi (12 W/mK) muss zwischen -1 und 10 W/mK sein.";
+    const std::string chi = "Der Wärmebrückenverlustkoeffizient Chi (12 W/K) muss zwischen -1 und 10 W/K sein.";
+    const struct {
+        const char* code;
+        std::string meldung;
+    } fälle[] = {{"L1", psi}, {"p1", chi}, {"", psi + " " + chi}};
+    e.tabBauteil.setListIndex(2);
+    e.tabBauteil_Click();
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.code);
+        e.txtWCodeGr.setText(f.code);
+        Tippen(e, e.txtWPsi, "12");
+        EXPECT_EQ(z.umgebung.meldungen.Zuletzt().Text, f.meldung);
+        EXPECT_EQ(e.txtWPsi.Text(), "  12.00") << "refused, it stays to be mended";
+    }
+}
+
 } // namespace

@@ -118,9 +118,10 @@ TEST(Bauteilgang, VomBaustoffBisZurGespeichertenZone) {
     ASSERT_TRUE(Bauteil::Lesen(z.P, 1));
     Tippen(e, e.txtFBez, "Holzfenster");
     Tippen(e, e.txtFU, "1,0");
-    Tippen(e, e.txtFg, "1.2"); // out of range: refused and emptied
-    EXPECT_EQ(z.umgebung.meldungen.Gezeigt.size(), 1u);
-    EXPECT_EQ(e.txtFg.Text(), "");
+    Tippen(e, e.txtFg, "1.2"); // out of range: refused, and left to be mended
+    ASSERT_EQ(z.umgebung.meldungen.Gezeigt.size(), 1u);
+    EXPECT_EQ(z.umgebung.meldungen.Zuletzt().Text, "Der Gesamtenergiedurchlassgrad g (1.2) muss zwischen 0 und 1 sein.");
+    EXPECT_EQ(e.txtFg.Text(), "  1.20");
     Tippen(e, e.txtFg, "0.5");
     Tippen(e, e.txtFF, "0.7");
     e.tabBauteil.setListIndex(2);

@@ -421,22 +421,25 @@ TEST(Bericht, Bauteilblaetter) {
 
 // A surface resistance of 0 enters the U of the layers as much as any
 // other: the sheet prints it as 0.00, never as an empty cell a reader would
-// take for one forgotten.
+// take for one forgotten. Where the layers give no U (a layer without its
+// thickness), it is left empty, as in the editor.
 TEST(Bericht, WärmeübergangswiderstandNullGedruckt) {
     struct Fall {
         double Rsi, Rse;
         const char* zeile;
+        double dicke = 25;
     };
     const Fall fälle[] = {
         {0.13, 0, "Wärmeübergangswiderstände innen und aussen|R|si|0.13|[m²K/W]|R|se|0.00|[m²K/W]"},
         {0, 0.04, "Wärmeübergangswiderstände innen und aussen|R|si|0.00|[m²K/W]|R|se|0.04|[m²K/W]"},
         {0.13, 0.04, "Wärmeübergangswiderstände innen und aussen|R|si|0.13|[m²K/W]|R|se|0.04|[m²K/W]"},
+        {0.13, 0, "Wärmeübergangswiderstände innen und aussen|R|si|0.13|[m²K/W]|R|se|[m²K/W]", 0},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.zeile);
         Bericht b;
-        ::Bauteil{"Wand gegen Erdreich", "", 0.25, 0, f.Rsi, f.Rse, {{"Beton", 25, 2400, 2.3, 0, ""}}, ""}.Speichern(
-            b.projekt.P, 1);
+        ::Bauteil{"Wand gegen Erdreich", "", 0.25, 0, f.Rsi, f.Rse, {{"Beton", f.dicke, 2400, 2.3, 0, ""}}, ""}
+            .Speichern(b.projekt.P, 1);
         ASSERT_TRUE(b.r.Initialisieren(false, false));
         bool failed = true;
         b.r.Bauteil(1, failed);

@@ -58,16 +58,15 @@ std::string Ergebnis(const Seitenraster& r) {
     return s;
 }
 
-// The whole proof of the global project printed on the report; verweigert:
-// it is refused.
-const Aufzeichnungsfläche& Drucken(ZIRVO3801Drucken& r, bool verweigert = false) {
+// The whole proof of the global project printed on the report.
+const Aufzeichnungsfläche& Drucken(ZIRVO3801Drucken& r) {
     basZIRVOSymbole::SymbolZeichen(false);
     EXPECT_TRUE(r.Initialisieren(false, false));
     r.SetzeUhrzeit();
     r.DruckBeginn(true);
-    bool failed = !verweigert;
+    bool failed = true;
     r.Nachweis_Einzelbauteil(failed);
-    EXPECT_EQ(failed, verweigert);
+    EXPECT_FALSE(failed);
     return Druckumgebung::Fläche(r);
 }
 
@@ -111,11 +110,8 @@ TEST(Einzelbauteilnachweis, GoldeneProjekte) {
         Global::frmNachweisEB.Speichern(fehler);
         ZIRVO3801Drucken r;
         EXPECT_EQ(ZIRVO3801Drucken::EBNachweisFehler(), c.verweigert);
-        const Aufzeichnungsfläche& f = Drucken(r, *c.verweigert);
-        if (*c.verweigert) {
-            EXPECT_TRUE(f.Texte().empty());
-            continue;
-        }
+        if (*c.verweigert) continue;
+        const Aufzeichnungsfläche& f = Drucken(r);
         const Seitenraster s = Druckumgebung::Raster(r);
         EXPECT_EQ(Tabelle(s, "Bauteile und Fenster", 71), c.bauteile);
         EXPECT_EQ(Tabelle(s, "Wärmebrücken", 58), c.brücken);
@@ -286,8 +282,8 @@ TEST(Einzelbauteilnachweis, OhneCodeKeinGrenzwert) {
 // On paper a row is judged only against a requirement its code has, with
 // values a building can have: a proof stored with a code of the other list,
 // a code without a value of the chosen kind or an impossible value (as a
-// file brings it) is refused by the printout itself, naming the row, and by
-// the window's print button, which prints nothing. Without thermal-bridge
+// file brings it) is refused by the print dialog's check, naming the row,
+// and the window's print button prints nothing. Without thermal-bridge
 // proof the cover counts and judges what the paper shows; a target value
 // stays the target.
 TEST(Einzelbauteilnachweis, NurGegenEineAnforderungDieEsGibt) {
@@ -344,12 +340,8 @@ TEST(Einzelbauteilnachweis, NurGegenEineAnforderungDieEsGibt) {
         z.P.PSetNum(c.ebf, "EB-EBF");
         z.P.PSetColl(c.bt, "EBBt");
         z.P.PSetColl(c.wb ? c.wb : Zeile({}), "EBWb");
-        // The printout of the proof as stored.
+        // The print dialog's check of the proof as stored.
         EXPECT_EQ(ZIRVO3801Drucken::EBNachweisFehler(), c.verweigert);
-        if (!c.verweigert.empty()) {
-            ZIRVO3801Drucken r;
-            EXPECT_TRUE(Drucken(r, true).Texte().empty());
-        }
         // The window's print button, as the engineer prints it.
         druck.drucker.Beendet.clear();
         E.Einlesen();

@@ -164,6 +164,7 @@ TEST_F(NachweisEB, NurGegenEineAnforderungDieEsGibt) {
         const char* meldung;                       // "" none
         TextBox* zelle;
         const char* ergebnis; // the row's result cells: table|effective|verdict, or limit|verdict
+        const char* psiText = nullptr; // typed over the bridge's psi cell
     } fälle[] = {
         {"a bridge code among the components", false, false, {"L1", "Wand", "", "0.25", "", "20"}, {},
          "Ungültiger Code: L1 ist der Code einer Wärmebrücke; Wärmebrücken stehen auf der Seite «Wärmebrücken».",
@@ -181,6 +182,7 @@ TEST_F(NachweisEB, NurGegenEineAnforderungDieEsGibt) {
         {"bridges with their proof", false, false, {}, {"L2", "", "", "0.25"}, "", nullptr, "0.20|nein"},
         {"bridges without their proof", false, true, {}, {"L2", "", "", "0.25"}, "", nullptr, "|"},
         {"a component code among them", false, true, {}, {"A1", "", "", "0.05"}, "", nullptr, "|"},
+        {"a text that is no number among them", false, true, {}, {"L2"}, "", nullptr, "|", "0.2.5"},
         {"target value", true, false, dach, {}, "", nullptr, "0.10|0.10|nein"},
         {"target value without thermal-bridge proof", true, true, dach, {}, "", nullptr, "0.10|0.10|nein"},
         {"limit value without thermal-bridge proof", false, true, dach, {}, "", nullptr, "0.17|0.17|ja"},
@@ -195,6 +197,7 @@ TEST_F(NachweisEB, NurGegenEineAnforderungDieEsGibt) {
         E.chkWBN.setValue(c.ohneWb ? 1 : 0);
         if (!c.bauteil.empty()) Bauteil(0, c.bauteil);
         if (!c.brücke.empty()) Brücke(0, c.brücke);
+        if (c.psiText) E.txtWbPsi[0].setText(c.psiText);
         Eingabefehler = basZIRVOFehler::EingabefehlerDaten{};
         const bool fehler = E.BauteileNachweisen() || E.WärmebrückenNachweisen();
         EXPECT_EQ(fehler, *c.meldung != 0);
