@@ -287,6 +287,11 @@ void frmBauteil::BauteilSpeichern() {
         b.Schichten.push_back({Rechts(txtBtBez[r]), ZahlLesen(txtBtDi[r].Text()), ZahlLesen(txtBtRo[r].Text()),
                                ZahlLesen(txtBtLa[r].Text()), ZahlLesen(txtBtR[r].Text()), Rechts(txtBtUe[r])});
     b.Schichten.insert(b.Schichten.end(), weitereSchichten_.begin(), weitereSchichten_.end());
+    // While a surface resistance or layer value is refused the editor shows
+    // no U, and the proofs and the zone see none; the component keeps the U
+    // it had, so that opening it, or a slip mended later, loses nothing.
+    if (!Bauteil::Werteprüfung(b.Rsi, b.Rse, b.Schichten).empty())
+        if (const auto alt = Bauteil::Lesen(Global::Projekt, n)) b.U = alt->U;
     b.Speichern(Global::Projekt, n);
 }
 

@@ -590,10 +590,14 @@ TEST_F(Anzeigen, UnmöglicheSchichtwerte) {
         w.Meldungen();
 
         f.tun();
+        const double gehabt = Bauteil::Lesen(w.P, 1)->U;
         EXPECT_EQ(w.Meldungen(), f.meldungen);
         EXPECT_EQ(e.txtBU.Text(), f.u);
         e.Form_Deactivate();
-        EXPECT_EQ(Bauteil::Lesen(w.P, 1)->U, ZahlLesen(f.u));
+        // The U shown is stored; while a value is refused none is shown, and
+        // the component keeps the U it had (nothing is lost by opening it).
+        const bool verweigert = f.nachweis.rfind("Bauteil Nr. 1: ", 0) == 0 && *f.u == '\0';
+        EXPECT_EQ(Bauteil::Lesen(w.P, 1)->U, verweigert ? gehabt : ZahlLesen(f.u));
         EXPECT_EQ(E.txtBtNr[0].ToolTipText(), f.nachweis);
         EXPECT_EQ(E.txtBtGrErf[0].Text().empty(), !f.nachweis.empty());
         E.cmdSchliessen_Click();
