@@ -125,6 +125,7 @@ std::string Meldung(Größe größe, double wert, std::string_view zusatz) {
 
 std::string Textmeldung(Größe größe, std::string_view text) {
     const std::string t = basZIRVO_Format::TextTrimmen(text);
+    if (t.empty()) return DSFormat("@ fehlt.", DS(Von(größe).Name));
     if (!Statusmeldung::IstZahl(t)) return DSFormat2("@ (@) ist keine Zahl.", DS(Von(größe).Name), t);
     const double wert = basVB6NumCvt::ZahlLesen(t);
     return Innerhalb(größe, wert) ? std::string() : Meldung(größe, wert);

@@ -103,9 +103,9 @@ bool Innerhalb(Größe größe, double wert);
 // show them. zusatz follows the name where the value is one of an item
 // ("Der U-Wert von Bauteil 2 (-0.17 W/m²K) ...").
 std::string Meldung(Größe größe, double wert, std::string_view zusatz = {});
-// The message for a field's text that is no number ("Die Meereshöhe (abc)
-// ist keine Zahl.") or whose number lies outside the range (as Meldung);
-// "" for a number in the range.
+// The message for a field's text that is empty ("Die Meereshöhe fehlt."),
+// no number ("Die Meereshöhe (abc) ist keine Zahl.") or whose number lies
+// outside the range (as Meldung); "" for a number in the range.
 std::string Textmeldung(Größe größe, std::string_view text);
 
 // One value and its range (bounds included); the message's "@" takes the
